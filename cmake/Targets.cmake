@@ -1,0 +1,30 @@
+# ovandrel_library(<folder> [USES <targets>...] [PRIVATE <targets>...])
+# One static library, ovandrel_<folder>, of every source under src/<folder>.
+function(ovandrel_library folder)
+  cmake_parse_arguments(ARG "" "" "USES;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/src/app/programs/")
+  if(NOT sources)
+    add_library(ovandrel_${folder} INTERFACE)
+    target_link_libraries(ovandrel_${folder} INTERFACE ${ARG_USES})
+    return()
+  endif()
+  add_library(ovandrel_${folder} STATIC ${sources})
+  target_include_directories(ovandrel_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(ovandrel_${folder} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# ovandrel_tests(<folder> <targets>...)
+# One test program, <folder>_tests, of every source under tests/<folder>. CTest runs each test in a process of its
+# own, labelled with the folder.
+function(ovandrel_tests folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${folder}_tests ${sources})
+  target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES LABELS ${folder} TIMEOUT 600)
+endfunction()
