@@ -1,5 +1,6 @@
 #include "security/AesCbc.h"
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <memory>
@@ -36,6 +37,7 @@ std::string run(bool encrypt, std::string_view key, std::string_view iv, std::st
     int last = 0;
     if (EVP_CipherUpdate(context.get(), out, &written, bytes(input), static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), out + written, &last) != 1) {
+        ERR_clear_error();
         throw CipherError(encrypt ? "the text cannot be enciphered" : "the text does not decipher under this key");
     }
     output.resize(static_cast<std::size_t>(written + last));

@@ -2,6 +2,7 @@
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/param_build.h>
 #include <openssl/rsa.h>
@@ -69,7 +70,12 @@ void RSAEncrypt::init() {
 }
 
 void RSAEncrypt::init(std::string_view k) {
-    loaded() = publicKey(k);
+    try {
+        loaded() = publicKey(k);
+    } catch (const CipherError&) {
+        ERR_clear_error();
+        throw;
+    }
 }
 
 std::string RSAEncrypt::Encrypt(std::string_view toEncrypt) {
@@ -87,6 +93,7 @@ std::string RSAEncrypt::Encrypt(std::string_view toEncrypt) {
     std::string out(length, '\0');
     if (EVP_PKEY_encrypt(context.get(), reinterpret_cast<unsigned char*>(out.data()), &length, in, toEncrypt.size()) !=
         1) {
+        ERR_clear_error();
         throw CipherError("the text is too long for the server's key");
     }
     out.resize(length);

@@ -1,5 +1,7 @@
 #include "security/Rijndael.h"
 
+#include <algorithm>
+
 #include "security/CipherError.h"
 
 namespace ovandrel::GameSecurity {
