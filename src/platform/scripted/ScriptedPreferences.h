@@ -9,7 +9,7 @@ namespace ovandrel {
 class ScriptedPreferences final : public Preferences {
 public:
     ScriptedPreferences() = default;
-    explicit ScriptedPreferences(Entries entries) : Preferences(std::move(entries)), stored_(entries()) {}
+    explicit ScriptedPreferences(Entries initial) : Preferences(std::move(initial)), stored_(entries()) {}
 
     /// While set, every store fails as on a full disk.
     void failStores(bool fail) { failing_ = fail; }
