@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include "base/DateTime.h"
 
 namespace ovandrel {
 
@@ -8,14 +8,12 @@ namespace ovandrel {
 /// network watchdogs, the picture cache and file names; game rules never read it.
 class DeviceClock {
 public:
-    using TimePoint = std::chrono::system_clock::time_point;
-
     virtual ~DeviceClock() = default;
 
     /// The date and time in UTC.
-    virtual TimePoint now() const = 0;
-    /// The same instant on the wall clock of the player's time zone, for what is shown or named locally.
-    virtual TimePoint localNow() const = 0;
+    virtual DateTime now() const = 0;
+    /// The date and time on the wall clock of the player's time zone, for what is shown or named locally.
+    virtual DateTime localNow() const = 0;
     /// Seconds from an arbitrary start, never going back, whatever happens to the wall clock.
     virtual double monotonicSeconds() const = 0;
 };

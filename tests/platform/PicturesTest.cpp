@@ -50,8 +50,7 @@ protected:
     }
 
     TempFolder temp;
-    ScriptedClock clock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours{9},
-                        std::chrono::hours{9}};
+    ScriptedClock clock{*DateTime::from(2026, 12, 29, 9), 9 * 3600};
     PicturesFolder pictures{temp / "Pictures", clock};
 };
 

@@ -18,7 +18,7 @@ protected:
     std::filesystem::path file() const { return folder / "preferences"; }
 
     TempFolder folder;
-    ScriptedClock clock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours{13}};
+    ScriptedClock clock{*DateTime::from(2026, 12, 29, 13)};
 };
 
 TEST_F(FilePreferencesTest, KeepsAwkwardTextsAcrossARestart) {

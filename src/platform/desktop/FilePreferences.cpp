@@ -1,6 +1,6 @@
 #include "platform/desktop/FilePreferences.h"
 
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 
 #include <optional>
 
@@ -76,7 +76,7 @@ std::optional<Preferences::Entries> decode(std::string_view text) {
 }
 
 std::filesystem::path freeAsideName(const std::filesystem::path& file, const DeviceClock& clock) {
-    const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", std::chrono::floor<std::chrono::seconds>(clock.now()));
+    const std::string stamp = clock.localNow().format("yyyyMMdd-HHmmss");
     std::filesystem::path aside = file;
     aside += ".unreadable-" + stamp;
     for (int copy = 2; std::filesystem::exists(aside); ++copy) {

@@ -1,7 +1,7 @@
 #include "platform/desktop/PicturesFolder.h"
 
 #include <fcntl.h>
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,9 +77,8 @@ void PicturesFolder::saveToGallery(const RgbaImage& picture, const std::string& 
 }
 
 void PicturesFolder::share(const RgbaImage& picture, Done done) {
-    const auto stamp = std::chrono::floor<std::chrono::seconds>(clock_.localNow());
-    answer(done, "Shared picture saved to",
-           [&] { return write(picture, fmt::format("Ovandrel {:%F %H.%M.%S}", stamp)); });
+    const std::string name = "Ovandrel " + clock_.localNow().format("yyyy-MM-dd HH.mm.ss");
+    answer(done, "Shared picture saved to", [&] { return write(picture, name); });
 }
 
 }  // namespace ovandrel

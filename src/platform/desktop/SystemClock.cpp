@@ -1,19 +1,20 @@
 #include "platform/desktop/SystemClock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace ovandrel {
 
-DeviceClock::TimePoint SystemClock::now() const {
-    return std::chrono::system_clock::now();
+DateTime SystemClock::now() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::fromUnixMicroseconds(std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count());
 }
 
-DeviceClock::TimePoint SystemClock::localNow() const {
-    const TimePoint utc = now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(utc);
+DateTime SystemClock::localNow() const {
+    const std::time_t seconds = std::time(nullptr);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return utc + std::chrono::seconds(local.tm_gmtoff);
+    return now().addSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
 double SystemClock::monotonicSeconds() const {

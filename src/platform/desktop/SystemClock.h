@@ -7,8 +7,8 @@ namespace ovandrel {
 /// The clock of the operating system, in the time zone that the player set.
 class SystemClock final : public DeviceClock {
 public:
-    TimePoint now() const override;
-    TimePoint localNow() const override;
+    DateTime now() const override;
+    DateTime localNow() const override;
     double monotonicSeconds() const override;
 };
 

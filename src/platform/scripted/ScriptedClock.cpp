@@ -3,7 +3,7 @@
 namespace ovandrel {
 
 void ScriptedClock::advance(double seconds) {
-    now_ += std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(seconds));
+    now_ = now_.addSeconds(seconds);
     monotonic_ += seconds;
 }
 
