@@ -96,8 +96,12 @@ TEST(DesktopDevice, IdentifierIsMadeOnceAndKept) {
     EXPECT_EQ(DesktopDevice(files).id(), first);
     EXPECT_NE(DesktopDevice(*std::make_unique<ScriptedFiles>()).id(), first);
 
-    files.write("device-id", "tampered");
-    EXPECT_NE(DesktopDevice(files).id(), "tampered");
+    files.write("device-id", "kept-by-an-older-copy\n");
+    EXPECT_EQ(DesktopDevice(files).id(), "kept-by-an-older-copy");
+    for (const char* unusable : {"", " \n", "two words"}) {
+        files.write("device-id", unusable);
+        EXPECT_EQ(DesktopDevice(files).id().size(), 32u) << unusable;
+    }
 }
 
 TEST(DesktopDevice, LanguageComesFromTheLocaleName) {

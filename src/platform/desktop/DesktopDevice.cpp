@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "base/Log.h"
 #include "platform/SecureRandom.h"
@@ -14,14 +15,21 @@ namespace {
 
 constexpr std::string_view kIdFile = "device-id";
 constexpr std::size_t kIdBytes = 16;
+constexpr std::size_t kLongestId = 128;
 
-bool wellFormedId(std::string_view id) {
-    return id.size() == kIdBytes * 2 &&
-           std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+// Old saves are enciphered with the identifier, so a kept one is taken as it is, less a line break an editor added.
+std::optional<std::string> usableId(std::optional<std::string> stored) {
+    if (!stored) return std::nullopt;
+    while (!stored->empty() && std::isspace(static_cast<unsigned char>(stored->back()))) stored->pop_back();
+    const bool printable = std::all_of(stored->begin(), stored->end(), [](char c) {
+        return std::isgraph(static_cast<unsigned char>(c));
+    });
+    if (stored->empty() || stored->size() > kLongestId || !printable) return std::nullopt;
+    return stored;
 }
 
 std::string loadOrMakeId(Files& files) {
-    if (const auto stored = files.read(kIdFile); stored && wellFormedId(*stored)) return *stored;
+    if (auto stored = usableId(files.read(kIdFile))) return std::move(*stored);
     std::string id = SecureRandom::hex(kIdBytes);
     if (!files.write(kIdFile, id)) logs::warning("The device identifier could not be kept; it serves this run only");
     return id;
