@@ -251,7 +251,7 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stopping || !jobs.empty(); });
-            if (jobs.empty()) return;
+            if (stopping) return;
             auto job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
@@ -325,6 +325,17 @@ void TcpSocket::readAsync(std::size_t maxBytes, ReadHandler handler) {
         std::string buffer(maxBytes, '\0');
         const Result result = state->receive(buffer.data(), buffer.size(), std::nullopt);
         handler(result, std::string_view(buffer.data(), result.bytes));
+    });
+}
+
+void TcpSocket::readUntilClosed(std::size_t maxBytes, ReadHandler handler) {
+    state_->post([state = state_.get(), maxBytes, handler = std::move(handler)] {
+        std::string buffer(maxBytes, '\0');
+        for (;;) {
+            const Result result = state->receive(buffer.data(), buffer.size(), std::nullopt);
+            handler(result, std::string_view(buffer.data(), result.bytes));
+            if (!result.ok() || result.bytes == 0) return;
+        }
     });
 }
 

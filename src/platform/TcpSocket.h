@@ -52,8 +52,11 @@ public:
     /// Bytes that have arrived and wait to be read.
     std::size_t available() const;
 
-    /// Reads once, up to `maxBytes`, on the socket's thread, without a time limit; the handler may read again.
+    /// Reads once, up to `maxBytes`, on the socket's thread, without a time limit.
     void readAsync(std::size_t maxBytes, ReadHandler handler);
+    /// Reads on the socket's thread until the connection ends, handing over each piece as it arrives; the last call
+    /// has 0 bytes or an error.
+    void readUntilClosed(std::size_t maxBytes, ReadHandler handler);
 
     /// Ends the connection: waiting calls and pending reads end with "Socket closed", and so does every later call.
     void close();

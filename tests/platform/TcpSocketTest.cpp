@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/TcpLineReader.h"
 #include "platform/TcpSocket.h"
 
 namespace ovandrel {
@@ -213,6 +214,50 @@ TEST(TcpSocket, MayBeDestroyedFromItsOwnHandler) {
     Listener::send(peer, "bye\n");
     ASSERT_EQ(done.get_future().wait_for(kPatience), std::future_status::ready);
     EXPECT_EQ(socket, nullptr);
+}
+
+// Polls as the main thread does once a frame, until a line arrives or the reader ends.
+std::optional<std::string> nextLine(TcpLineReader& reader) {
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (auto line = reader.takeLine()) return line;
+        if (reader.ended()) return reader.takeLine();
+        std::this_thread::sleep_for(1ms);
+    }
+    return std::nullopt;
+}
+
+TEST(TcpLineReader, CutsWhatArrivesIntoLines) {
+    Listener server;
+    TcpSocket socket;
+    ASSERT_EQ(socket.connect("127.0.0.1", server.port(), 5s), "");
+    const int peer = server.accept();
+    TcpLineReader reader(socket);
+
+    Listener::send(peer, " 4");
+    Listener::send(peer, "2 @");
+    EXPECT_EQ(reader.takeLine(), std::nullopt);
+    Listener::send(peer, "\nsecond\n\n\nthird\nunfinished");
+    EXPECT_EQ(nextLine(reader), " 42 @");
+    EXPECT_EQ(nextLine(reader), "second");
+    EXPECT_EQ(nextLine(reader), "third");
+    ::shutdown(peer, SHUT_WR);
+    EXPECT_EQ(nextLine(reader), std::nullopt);
+    EXPECT_TRUE(reader.ended());
+}
+
+TEST(TcpLineReader, ReaderMayGoBeforeItsSocket) {
+    Listener server;
+    TcpSocket socket;
+    ASSERT_EQ(socket.connect("127.0.0.1", server.port(), 5s), "");
+    const int peer = server.accept();
+    auto reader = std::make_unique<TcpLineReader>(socket);
+    reader.reset();
+    // The socket's thread still takes this in, into what the reader left behind.
+    Listener::send(peer, "late line\n");
+    ::shutdown(peer, SHUT_WR);
+    // The connection ends for the socket once its thread has read to the end.
+    while (socket.connected()) std::this_thread::sleep_for(1ms);
 }
 
 }  // namespace
