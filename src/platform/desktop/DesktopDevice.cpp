@@ -21,9 +21,8 @@ constexpr std::size_t kLongestId = 128;
 std::optional<std::string> usableId(std::optional<std::string> stored) {
     if (!stored) return std::nullopt;
     while (!stored->empty() && std::isspace(static_cast<unsigned char>(stored->back()))) stored->pop_back();
-    const bool printable = std::all_of(stored->begin(), stored->end(), [](char c) {
-        return std::isgraph(static_cast<unsigned char>(c));
-    });
+    const bool printable =
+        std::all_of(stored->begin(), stored->end(), [](char c) { return std::isgraph(static_cast<unsigned char>(c)); });
     if (stored->empty() || stored->size() > kLongestId || !printable) return std::nullopt;
     return stored;
 }
