@@ -278,8 +278,14 @@ TEST_F(TextTables, LinesAndKeysTheGameNamesAreThere) {
     }
     for (const char* kind : {"W001", "P101", "W002", "W003", "P102", "M201"})
         for (const char grade : std::string("ABCDE")) keys.push_back(std::string(kind) + grade);
-    for (int trophy = 1; trophy <= 20; ++trophy)
-        keys.push_back((trophy < 10 ? "trophy0" : "trophy") + std::to_string(trophy));
+    // The trophies of the local server's catalogue
+    for (const char* trophy :
+         {"trophyLv5",     "trophyLv10",    "trophyLv20",     "trophyLv30",     "trophySold10",  "trophySold50",
+          "trophySold200", "trophyBreeds5", "trophyBreeds15", "trophyBreeds30", "trophyDaily5k", "trophyDaily50k",
+          "trophyDraw1",   "trophyDraw2",   "trophyDraw3",    "trophyDraw4",    "trophyDraw5",   "trophyBreed1",
+          "trophyBreed20", "trophyWool",    "trophyMilk",     "trophyYarn",     "trophyCloth",   "trophyCheese"}) {
+        keys.emplace_back(trophy);
+    }
 
     for (const auto& key : keys) EXPECT_TRUE(table("en").contains(key)) << "\"" << key << "\"";
 }
