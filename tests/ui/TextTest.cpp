@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "ui/text/FontLibrary.h"
@@ -65,12 +66,15 @@ TEST_F(TextTest, EnglishWrapsBetweenWordsAndKeepsEveryLetter) {
     const std::string text = "The sheep on the hill are hungry again";
     const TextLayout layout = TextLayout::set(text, wrapping(200), 1, fonts);
     ASSERT_GT(layout.lines.size(), 1u);
-    std::string joined;
+    std::istringstream words(text);
+    std::string word;
     for (int line = 0; line < static_cast<int>(layout.lines.size()); ++line) {
         EXPECT_LE(layout.lines[static_cast<std::size_t>(line)].width, 200) << lineText(layout, line);
-        joined += (line > 0 ? " " : "") + lineText(layout, line);
+        std::string wholeWords;
+        while (wholeWords.size() < lineText(layout, line).size() && words >> word) wholeWords += word;
+        EXPECT_EQ(lineText(layout, line), wholeWords);  // lines end only where words end
     }
-    EXPECT_EQ(joined, text);  // every line ends where a space was
+    EXPECT_FALSE(words >> word);
     EXPECT_FALSE(layout.brokeInsideWord);
 }
 
