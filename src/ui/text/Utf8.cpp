@@ -60,6 +60,13 @@ std::size_t previousCharacterStart(std::u32string_view text, std::size_t end) {
     return start;
 }
 
+std::size_t nextCharacterEnd(std::u32string_view text, std::size_t start) {
+    if (start >= text.size()) return text.size();
+    std::size_t end = start + 1;
+    while (end < text.size() && continues(text, end)) ++end;
+    return end;
+}
+
 std::u32string_view firstCharacters(std::u32string_view text, std::size_t limit) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

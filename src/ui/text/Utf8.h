@@ -17,6 +17,9 @@ std::size_t characterCount(std::u32string_view text);
 /// Where the character that ends at `end` begins; combining marks go with the character before them.
 std::size_t previousCharacterStart(std::u32string_view text, std::size_t end);
 
+/// Where the character that begins at `start` ends.
+std::size_t nextCharacterEnd(std::u32string_view text, std::size_t start);
+
 /// The longest start of `text` that holds at most `limit` characters.
 std::u32string_view firstCharacters(std::u32string_view text, std::size_t limit);
 
