@@ -14,6 +14,8 @@ public:
     float offset() const { return offset_; }
     /// Jumps there at once, clamped to the range, and stops.
     void jumpTo(float offset);
+    /// Takes the offset that someone else moved the list to, unclamped; the spring brings it back in range.
+    void place(float offset) { offset_ = offset; }
 
     /// A finger came down: the glide stops where it is.
     void press();

@@ -32,10 +32,15 @@ std::optional<Color> colorTagAt(std::u32string_view text, std::size_t at) {
 
 }  // namespace
 
-MarkedText MarkedText::parse(std::string_view text) {
+MarkedText MarkedText::parse(std::string_view text, bool markup) {
     const std::u32string source = utf8text::decode(text);
     const std::u32string_view view = source;
     MarkedText result;
+    if (!markup) {
+        result.characters = source;
+        result.colors.assign(source.size(), kWhite);
+        return result;
+    }
     result.characters.reserve(source.size());
     result.colors.reserve(source.size());
     std::vector<Color> stack{kWhite};

@@ -15,7 +15,8 @@ struct MarkedText {
     /// One colour for each character; white where no mark-up applies, so that the label's own colour shows.
     std::vector<Color> colors;
 
-    static MarkedText parse(std::string_view text);
+    /// With `markup` false every character shows as it is, in white.
+    static MarkedText parse(std::string_view text, bool markup = true);
 
     /// The text as the player reads it, without mark-up, in UTF-8.
     static std::string plain(std::string_view text);

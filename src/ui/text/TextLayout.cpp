@@ -120,16 +120,21 @@ private:
         const bool wraps = style_.overflow != Overflow::resizeFreely && style_.box.x > 0;
         const float boxWidth = wraps ? style_.box.x * scale_ : widest;
         const float factor = style_.align == TextAlign::left ? 0 : (style_.align == TextAlign::centre ? 0.5f : 1);
+        layout_.carets.assign(chars.size() + 1, {});
+        layout_.lineHeight = static_cast<float>(lineSkip_);
         for (std::size_t line = 0; line < ranges_.size(); ++line) {
             const auto [begin, end] = ranges_[line];
             float pen = std::round((boxWidth - layout_.lines[line].width) * factor);
-            for (std::size_t i = begin; i < end; ++i) {
+            for (std::size_t i = begin; i <= end && i <= chars.size(); ++i) {
+                if (i == end && end < chars.size() && !isNewline(chars[end])) break;
+                layout_.carets[i] = {pen, static_cast<int>(line)};
+                if (i == end) break;
                 if (isNewline(chars[i])) continue;
                 const FontLibrary::Face face = source_.faces[i];
                 const float raise = static_cast<float>(ascent_ - fonts_.lineMetrics(face, layout_.pixelSize).ascent);
                 if (!isSpace(chars[i])) {
                     layout_.glyphs.push_back({chars[i], face, Vec2(pen, layout_.lines[line].top + raise),
-                                              source_.marked.colors[i], static_cast<int>(line)});
+                                              source_.marked.colors[i], static_cast<int>(line), i});
                 }
                 pen += advances_[i];
             }
@@ -160,7 +165,7 @@ private:
 }  // namespace
 
 TextLayout TextLayout::set(std::string_view text, const TextStyle& style, float pixelsPerUnit, FontLibrary& fonts) {
-    Source source{MarkedText::parse(text), LineBreaks({}, fonts.language()), {}, {}};
+    Source source{MarkedText::parse(text, style.markup), LineBreaks({}, fonts.language()), {}, {}};
     source.breaks = LineBreaks(source.marked.characters, fonts.language());
     source.usesFace.assign(fonts.faceCount(), false);
     source.usesFace[0] = true;

@@ -24,7 +24,10 @@ struct TextStyle {
     float outline = 0;    ///< units; 0 for none
     TextAlign align = TextAlign::centre;
     Overflow overflow = Overflow::shrinkContent;
-    Vec2 box{0};  ///< units; the width counts for wrapping and shrinking, the height for shrinking
+    Vec2 box{0};         ///< units; the width counts for wrapping and shrinking, the height for shrinking
+    bool markup = true;  ///< false shows square brackets as they are, as a player's own text needs
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// A text set into lines at one pixel size. Positions are in pixels from the top left of the text, y downwards.
@@ -35,14 +38,24 @@ struct TextLayout {
         Vec2 topLeft{0};  ///< where the glyph's picture goes: the pen at the line's top
         Color color = kWhite;
         int line = 0;
+        std::size_t index = 0;  ///< of the character in the text without its mark-up
     };
     struct Line {
         float width = 0;  ///< pixels, trailing spaces left out
         float top = 0;    ///< pixels
     };
 
+    /// Where a caret stands before a character: its pen on its line, in pixels.
+    struct Caret {
+        float x = 0;
+        int line = 0;
+    };
+
     std::vector<Glyph> glyphs;
     std::vector<Line> lines;
+    /// One for each character without mark-up, and one more for the end of the text.
+    std::vector<Caret> carets;
+    float lineHeight = 0;  ///< pixels from one line's top to the next
     int pixelSize = 0;
     int outline = 0;  ///< pixels
     float pixelsPerUnit = 1;
