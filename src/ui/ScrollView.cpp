@@ -100,6 +100,12 @@ void ScrollView::resetPosition() {
     motion_.place(0);
 }
 
+void ScrollView::scrollToEnd() {
+    refreshRange();
+    motion_.jumpTo(motion_.max());
+    scrollTo(motion_.offset());
+}
+
 void ScrollView::update() {
     refreshRange();
     if (!motion_.held()) {

@@ -32,6 +32,8 @@ public:
     float progress() const;
     /// Back to the start at once: the panel moves by its clip offset and the offset becomes zero.
     void resetPosition();
+    /// To the end at once: the bottom, or the right.
+    void scrollToEnd();
     bool moving() const { return motion_.held() || motion_.moving(); }
 
     /// The extent of the widgets beneath the panel, in the panel's own units.
