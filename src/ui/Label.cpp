@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/Log.h"
 #include "ui/UiCanvas.h"
 #include "ui/UiScreen.h"
 #include "ui/text/GlyphAtlas.h"
@@ -112,6 +113,10 @@ Rect Label::caretBox(std::size_t index) {
 
 void Label::draw(UiCanvas& canvas, const Affine& toInterface) {
     if (stale()) relayout();
+    if (layout_.fontSize() < kSmallestReadableText && warnedAbout_ != text_) {
+        logs::warning("text shrunk to {:.0f} units to fit its box: \"{}\"", layout_.fontSize(), plainText());
+        warnedAbout_ = text_;
+    }
     if (layout_.glyphs.empty()) return;
     const Color tint = finalColor();
     if (tint.a <= 0) return;

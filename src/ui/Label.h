@@ -60,6 +60,7 @@ private:
     float laidAtScale_ = 0;
     int laidAtFonts_ = -1;
     bool resizing_ = false;
+    std::string warnedAbout_;
 };
 
 }  // namespace ovandrel

@@ -34,7 +34,8 @@ void drawObject(const GameObject& object, const Affine& rootInverse, UiCanvas& c
     if (clipping) canvas.pushClip(clipInInterface(*panel, map));
     if (!canvas.clip().empty()) {
         for (Widget* widget : object.getComponents<Widget>()) {
-            if (widget->enabled()) widget->draw(canvas, map);
+            // A widget wholly outside the clip costs nothing: long lists draw only their visible rows.
+            if (widget->enabled() && map(widget->localRect()).overlaps(canvas.clip())) widget->draw(canvas, map);
         }
         for (std::size_t i = 0; i < transform.childCount(); ++i) {
             drawObject(transform.child(i).gameObject(), rootInverse, canvas);

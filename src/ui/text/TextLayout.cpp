@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Log.h"
 #include "ui/text/LineBreaks.h"
 #include "ui/text/MarkedText.h"
 
@@ -192,10 +191,6 @@ TextLayout TextLayout::set(std::string_view text, const TextStyle& style, float 
         }
     }
     if (best.layout.pixelSize != low) best = setter.at(low);
-    if (best.layout.fontSize() < kSmallestReadableText) {
-        logs::warning("text shrunk to {:.0f} units to fit its box: \"{}\"", best.layout.fontSize(),
-                      MarkedText::plain(text));
-    }
     return best.layout;
 }
 
