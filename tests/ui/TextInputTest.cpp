@@ -33,6 +33,7 @@ SDL_Event keyEvent(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
 class TextInputTest : public UiFixture {
 protected:
     TextInputTest() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // no window is needed, only the clipboard
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         field.transform().setLocalPosition({0, 200, 0});
         field.addComponent<Sprite>().setSize({400, 80});
