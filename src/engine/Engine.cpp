@@ -45,6 +45,7 @@ bool Engine::exists() {
 
 void Engine::runFrame(float seconds) {
     time_.advance(seconds);
+    input_.dispatch();
     frameBegan.emit();
     startNew();
     update();
@@ -55,6 +56,14 @@ void Engine::runFrame(float seconds) {
     destroyPending();
     scenes_.applyChanges();
     frameEnded.emit();
+}
+
+void Engine::tellAll(void (Component::*method)(bool), bool value) {
+    const auto tell = [&](Scene& scene) {
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) scene.root(i).broadcast(method, value);
+    };
+    for (std::size_t i = 0; i < scenes_.count(); ++i) tell(scenes_.at(i));
+    tell(scenes_.kept());
 }
 
 void Engine::advance(double seconds, int framesPerSecond) {

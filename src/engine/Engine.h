@@ -5,6 +5,7 @@
 
 #include "base/Handle.h"
 #include "base/Signal.h"
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/TimedCalls.h"
@@ -29,6 +30,10 @@ public:
 
     Time& time() { return time_; }
     SceneManager& scenes() { return scenes_; }
+    Input& input() { return input_; }
+
+    /// Calls `method` on every component of every shown object, in every scene.
+    void tellAll(void (Component::*method)(bool), bool value);
 
     /// Runs one frame that lasted `seconds` of real time.
     void runFrame(float seconds);
@@ -36,7 +41,7 @@ public:
     /// shorter.
     void advance(double seconds, int framesPerSecond = Time::kDefaultFrameRate);
 
-    /// Called first in every frame, for input.
+    /// Called first in every frame, after the input has been handed out.
     Signal<> frameBegan;
     /// Called last in every frame, for drawing.
     Signal<> frameEnded;
@@ -75,6 +80,7 @@ private:
     void endBatch();
 
     Time time_;
+    Input input_;
     SceneManager scenes_{*this};
     TimedCalls timedCalls_;
 
