@@ -108,6 +108,7 @@ LAYOUTS = {
     "shorn": {
         "parts": {
             "body": {"file": "shorn"},
+            "tail": {"position": [164, 84]},
             "pattern": {"hide": True},
             "spikes": {"hide": True},
         },
