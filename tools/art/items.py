@@ -63,14 +63,19 @@ def icon(body, defs=(), size=S):
 def feed(n):
     d = []
     b = ""
-    if n == 1:  # grass
-        blades = [(-30, 40, -40), (-16, 54, -15), (0, 62, 0), (16, 54, 15), (30, 40, 38)]
-        for i, (dx, h, lean) in enumerate(blades):
-            x = 64 + dx
-            c = LEAF if i % 2 == 0 else "#8BD66E"
-            dd = f"M{x - 9} 104 Q{x - 4} {104 - h * 0.6} {x + lean * 0.5} {104 - h} Q{x + 6} {104 - h * 0.5} {x + 9} 104Z"
-            b += path(dd, c, ol(4.5))
-        b += ellipse(64, 106, 42, 8, "#8A5A36", ol(4.5))
+    if n == 1:  # hay
+        bale = "M22 54 Q22 44 32 44 L96 44 Q106 44 106 54 L106 100 Q106 110 96 110 L32 110 Q22 110 22 100Z"
+        b += shaded(bale, "#EBC65A", "hay", d, 0.3)
+        rnd = random.Random(1)
+        for _ in range(14):
+            x, y = rnd.uniform(30, 98), rnd.uniform(52, 100)
+            b += line_path(f"M{f2(x)} {f2(y)} l{f2(rnd.uniform(-8, 8))} {f2(rnd.uniform(4, 9))}", "#C99A3C", 2.5)
+        for x in (48, 80):
+            b += f'<rect x="{x - 4}" y="42" width="8" height="70" rx="3" fill="#C98B62" {ol(3)}/>'
+        for x in (30, 46, 62, 78, 94):
+            b += line_path(f"M{x} 46 Q{x + 3} 34 {x + 8} 30", "#EBC65A", 4)
+            b += line_path(f"M{x} 46 Q{x + 3} 34 {x + 8} 30", OUTLINE, 1.5, 'opacity="0.6"')
+        b += gloss(30, 54, 14)
     elif n == 2:  # clover
         b += line_path("M64 112 Q60 90 64 66", OUTLINE, 9) + line_path("M64 112 Q60 90 64 66", "#3F8F3A", 4)
         for a in (-90, 30, 150):
@@ -92,7 +97,17 @@ def feed(n):
         b += line_path("M64 40 Q62 26 68 18", OUTLINE, 5)
         b += path("M68 28 C76 14 94 16 96 22 C88 30 76 32 68 28Z", LEAF, ol(4))
         b += gloss(38, 48, 16)
-    elif n == 5:  # corn
+    elif n == 5:  # oat cake
+        b += ellipse(64, 86, 44, 22, "#C98B62", ol())
+        top = "M20 72 Q20 50 64 50 Q108 50 108 72 Q108 92 64 92 Q20 92 20 72Z"
+        b += shaded(top, "#EBC27A", "oat", d, 0.3)
+        rnd = random.Random(5)
+        for _ in range(12):
+            x, y = rnd.uniform(32, 96), rnd.uniform(60, 82)
+            b += ellipse(x, y, 4, 2.2, "#FFF1C8", f'transform="rotate({rnd.randint(-50, 50)} {f2(x)} {f2(y)})"')
+        b += path("M52 52 Q64 40 76 52 Q70 60 64 58 Q58 60 52 52Z", "#F25C7A", ol(3.5))
+        b += gloss(30, 62, 12)
+    elif n == 6:  # sweet corn
         b += path("M40 70 Q30 100 58 116 Q50 92 56 70Z", LEAF, ol(4))
         b += path("M88 70 Q98 100 70 116 Q78 92 72 70Z", "#8BD66E", ol(4))
         body = "M64 16 C82 16 86 50 82 80 C80 100 72 110 64 110 C56 110 48 100 46 80 C42 50 46 16 64 16Z"
@@ -101,42 +116,38 @@ def feed(n):
             for col in (-1, 0, 1):
                 b += circle(64 + col * 10, 30 + row * 12 + (4 if col == 0 else 0), 3.2, "#F2A91C")
         b += path("M50 78 Q42 104 64 116 Q56 96 60 76Z", "#6CC551", ol(4))
-    elif n == 6:  # strawberry
-        body = "M64 110 C40 100 26 76 30 56 C34 40 52 38 64 44 C76 38 94 40 98 56 C102 76 88 100 64 110Z"
-        b += shaded(body, "#F0506A", "berry", d)
-        rnd = random.Random(6)
-        for x, y in ((48, 60), (64, 58), (80, 60), (56, 76), (72, 76), (64, 92), (46, 78), (82, 78)):
-            b += ellipse(x + rnd.uniform(-1, 1), y, 2.2, 3.2, "#FFE3A3")
-        b += f'<polygon points="{pts(star_points(64, 42, 22, 9, 6))}" fill="{LEAF}" {ol(4.5)}/>'
-        b += line_path("M64 34 Q64 24 70 20", OUTLINE, 5)
-        b += gloss(38, 56, 12)
-    elif n == 7:  # pumpkin
-        for dx, w in ((-22, 26), (22, 26), (0, 26)):
-            dd = (f"M{64 + dx} 42 C{64 + dx + w} 42 {64 + dx + w + 6} 110 {64 + dx} 110 "
-                  f"C{64 + dx - w - 6} 110 {64 + dx - w} 42 {64 + dx} 42Z")
-            b += shaded(dd, "#FF9A3C" if dx == 0 else "#F5862E", f"pump{dx}", d, 0.25)
-        b += f'<rect x="58" y="26" width="12" height="20" rx="4" fill="#6B8A3A" {ol(4)}/>'
-        b += path("M70 34 C80 18 98 22 100 30 C92 38 80 40 70 34Z", LEAF, ol(4))
-        b += gloss(50, 54, 10)
-    elif n == 8:  # biscuit
+    elif n == 7:  # turnip salad
+        for i, (x, y, r) in enumerate(((36, 52, 18), (62, 42, 20), (88, 50, 18), (50, 58, 14), (78, 58, 14))):
+            b += path(blob(x, y, r, random.Random(i), 7, 0.2), LEAF if i % 2 == 0 else "#8BD66E", ol(4))
+        b += circle(58, 62, 13, WHITE, ol(3.5))
+        b += path("M45 62 A13 13 0 0 1 71 62Z", "#B46AD0", ol(3.5))
+        b += circle(82, 64, 9, "#FFF2F6", ol(3)) + line_path("M77 64 L87 64", "#E5B8E0", 2.5)
+        bowl = "M12 66 L116 66 Q110 112 64 112 Q18 112 12 66Z"
+        b += shaded(bowl, "#5CB8F0", "salad", d, 0.3)
+        b += line_path("M22 76 Q64 86 106 76", WHITE, 4, 'opacity="0.7"')
+    elif n == 8:  # honey biscuit
         dd = bumpy(64, 66, 40, 40, 12, 0.12, 0)
         b += shaded(dd, "#E8B06A", "biscuit", d, 0.3)
-        b += path(
-            "M64 40 C72 30 90 34 88 48 C86 62 70 72 64 80 C58 72 42 62 40 48 C38 34 56 30 64 40Z",
-            "#F27A8A", ol(4))
+        b += path("M34 52 Q64 34 94 52 Q96 62 90 64 Q88 76 82 76 Q78 66 72 66 Q68 84 60 84 Q56 70 50 68 "
+                  "Q44 74 40 70 Q38 62 34 52Z", "#FFC93C", ol(4))
         b += gloss(50, 42, 12, opacity=0.8)
         for x, y in ((40, 84), (86, 82), (64, 98), (50, 66), (80, 64)):
             b += circle(x, y, 2.6, "#B57A3C")
-    elif n == 9:  # flower bouquet
-        b += path("M44 72 L84 72 L72 114 L56 114Z", "#9FD9FF", ol())
-        b += path("M48 80 L80 80 L78 88 L50 88Z", WHITE, 'opacity="0.7"')
-        for (x, y), colr in zip(((46, 52), (64, 40), (82, 52), (56, 64), (74, 64)),
-                                ("#F77FA0", SUN, "#B48CF0", WHITE, CORAL)):
-            for i in range(5):
-                a = math.radians(i * 72)
-                b += circle(x + 7 * math.cos(a), y + 7 * math.sin(a), 6.5, colr, ol(3))
-            b += circle(x, y, 4.5, "#FFC93C" if colr != SUN else "#F2A91C", ol(2.5))
-        b += path("M56 104 Q64 96 72 104 L70 110 Q64 104 58 110Z", CORAL, ol(3))
+    elif n == 9:  # golden wheat
+        for dx, lean in ((-18, -16), (0, 0), (18, 16)):
+            b += line_path(f"M64 112 Q{64 + dx * 0.5} 80 {64 + dx + lean * 0.3} 46", OUTLINE, 7)
+            b += line_path(f"M64 112 Q{64 + dx * 0.5} 80 {64 + dx + lean * 0.3} 46", "#E8B23C", 3)
+        for dx, lean in ((-18, -16), (0, 0), (18, 16)):
+            x0, y0 = 64 + dx + lean * 0.3, 46
+            for j in range(5):
+                y = y0 - j * 7
+                for sdir in (-1, 1):
+                    x = x0 + sdir * 5 + lean * 0.08 * j
+                    b += ellipse(x, y, 4.5, 7, "#FFC93C", ol(2.5) + f' transform="rotate({sdir * 25} {f2(x)} {f2(y)})"')
+            b += ellipse(x0 + lean * 0.4, y0 - 38, 4, 6.5, "#FFC93C", ol(2.5))
+        b += path("M50 88 Q64 96 78 88 L76 98 Q64 104 52 98Z", CORAL, ol(3.5))
+        b += sparkle(100, 24, 9, WHITE)
+        b += sparkle(26, 40, 6, "#FFF3C4")
     return icon(b, d)
 
 
@@ -484,8 +495,8 @@ def balloon():
     return svg(200, 260, b, "".join(defs))
 
 
-FEED_NAMES = {1: "grass", 2: "clover", 3: "carrot", 4: "apple", 5: "corn", 6: "strawberry", 7: "pumpkin",
-              8: "biscuit", 9: "bouquet"}
+FEED_NAMES = {1: "hay", 2: "clover bunch", 3: "carrot", 4: "apple", 5: "oat cake", 6: "sweet corn",
+              7: "turnip salad", 8: "honey biscuit", 9: "golden wheat"}
 GOODS = ["W001", "P101", "W002", "W003", "P102", "M201"]
 ITEMS = ["doll", "vaccine", "sunny", "cleaner", "dog", "saving", "food1", "food2", "food3", "food4", "food", "devil"]
 TOOLS = ["shears", "shears2", "milk", "milk2", "comb", "hand"]
