@@ -66,8 +66,8 @@ FLEECES = {
     "fluffy": (78, 48, 13, 0.22, 0.0),
     "curly": (76, 48, 21, 0.14, 0.0),
     "cloud": (80, 46, 8, 0.32, 0.0),
-    "puff": (72, 52, 16, 0.18, 0.0),
-    "shaggy": (78, 46, 15, 0.16, 0.42),
+    "puff": (68, 55, 17, 0.17, 0.0),
+    "shaggy": (78, 44, 15, 0.16, 0.75),
 }
 BODY_C = (100, 70)
 
@@ -234,14 +234,16 @@ def horns_file(kind):
             body += path(d, D["horn"], ol(4))
             body += line_path(f"M{sx - 3} {cy - 33} L{sx - 2} {cy - 40}", D["horn.light"], 2.5)
     elif kind == "long":
-        for sx, sign in ((cx - 18, -1), (cx + 18, 1)):
-            d = (f"M{sx - 7 * sign} {cy - 27} C{sx - 2 * sign} {cy - 50} {sx + 26 * sign} {cy - 58} {sx + 40 * sign} "
-                 f"{cy - 44} C{sx + 30 * sign} {cy - 48} {sx + 12 * sign} {cy - 42} {sx + 8 * sign} {cy - 27}Z")
-            body += path(d, D["horn"], ol(4.5))
-            for j in range(3):
-                t = 0.3 + j * 0.2
+        for sx, sign in ((cx - 20, -1), (cx + 20, 1)):
+            d = f"M{sx} {cy - 26} C{sx + 2 * sign} {cy - 44} {sx + 20 * sign} {cy - 56} {sx + 40 * sign} {cy - 50}"
+            body += line_path(d, OUTLINE, 16)
+            body += line_path(d, D["horn"], 10)
+            body += line_path(f"M{sx + 3 * sign} {cy - 32} C{sx + 4 * sign} {cy - 44} {sx + 18 * sign} {cy - 52} "
+                              f"{sx + 32 * sign} {cy - 51}", D["horn.light"], 3)
+            for t in (0.25, 0.5, 0.75):
                 x = sx + sign * (4 + 30 * t)
-                body += line_path(f"M{f2(x)} {f2(cy - 33 - 12 * t)} l{f2(4 * sign)} {f2(6)}", D["horn.shade"], 2.5)
+                y = cy - 30 - 22 * t + 8 * t * t
+                body += line_path(f"M{f2(x - 3 * sign)} {f2(y - 4)} l{f2(5 * sign)} {f2(7)}", D["horn.shade"], 2.5)
     elif kind == "unicorn":
         d = f"M{cx - 10} {cy - 28} L{cx} {cy - 78} L{cx + 10} {cy - 28}Z"
         defs = vgrad("hornFill", D["horn.light"], D["horn"])
