@@ -456,20 +456,26 @@ def snow():
 
 def famine():
     rnd = random.Random(9)
-    defs = vgrad("dry", "#E8A85C", "#C98B62")
-    b = f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#dry)" opacity="0.22"/>'
-    for _ in range(9):
-        x, y = rnd.uniform(60, W - 60), rnd.uniform(700, H - 80)
+    defs = vgrad("dry", "#F2B45C", "#C98B62")
+    defs += ('<radialGradient id="heat" cx="50%" cy="50%" r="50%"><stop offset="0%" stop-color="#FFE07A" '
+             'stop-opacity="0.75"/><stop offset="100%" stop-color="#FFE07A" stop-opacity="0"/></radialGradient>')
+    b = f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#dry)" opacity="0.3"/>'
+    b += circle(W - 90, 110, 260, "url(#heat)")
+    for _ in range(16):  # cracks in the dry ground
+        x, y = rnd.uniform(40, W - 40), rnd.uniform(560, H - 60)
         dd = f"M{f2(x)} {f2(y)}"
         for _ in range(4):
-            x += rnd.uniform(-30, 30)
-            y += rnd.uniform(8, 22)
+            x += rnd.uniform(-34, 34)
+            y += rnd.uniform(10, 26)
             dd += f" L{f2(x)} {f2(y)}"
-        b += line_path(dd, "#8A5A36", 4, 'opacity="0.55"')
-    for x, y in ((140, 980), (560, 1120)):  # a dry tuft rolling by
-        b += circle(x, y, 30, "none", f'stroke="#B07A4E" stroke-width="4" opacity="0.7"')
-        b += line_path(f"M{x - 24} {y - 10} Q{x} {y + 20} {x + 24} {y - 6} M{x - 18} {y + 14} Q{x + 4} {y - 24} "
-                       f"{x + 20} {y + 16}", "#B07A4E", 3, 'opacity="0.7"')
+            if rnd.random() < 0.5:
+                dd += f" M{f2(x)} {f2(y)} l{f2(rnd.uniform(-18, 18))} {f2(rnd.uniform(6, 16))} M{f2(x)} {f2(y)}"
+        b += line_path(dd, "#8A5A36", 6, 'opacity="0.55"')
+    for _ in range(10):  # wilted tufts
+        x, y = rnd.uniform(40, W - 40), rnd.uniform(520, H - 40)
+        for dx, lean in ((-8, -14), (0, -4), (8, 10)):
+            b += line_path(f"M{f2(x + dx)} {f2(y)} Q{f2(x + dx)} {f2(y - 16)} {f2(x + dx + lean)} {f2(y - 10)}",
+                           "#B07A4E", 4, 'opacity="0.8"')
     return svg(W, H, b, defs)
 
 
@@ -482,16 +488,21 @@ def cross():
 
 def balloon():
     defs = [rgrad("balloonFill", "#FFB8A8", CORAL)]
-    b = line_path("M100 176 Q94 200 100 214", OUTLINE, 3)
-    b += "".join(line_path(f"M{x} 176 L{x2} 214", OUTLINE, 2.5) for x, x2 in ((76, 78), (124, 122)))
-    b += path("M100 16 C150 16 176 54 176 94 C176 138 132 170 112 178 L88 178 C68 170 24 138 24 94 "
-              "C24 54 50 16 100 16Z", "url(#balloonFill)", ol())
-    b += path("M100 16 C116 40 120 140 106 178 L94 178 C80 140 84 40 100 16Z", "#FFC93C", ol(4))
-    b += line_path("M50 62 Q60 38 84 30", WHITE, 7, 'opacity="0.7"')
-    b += f'<rect x="70" y="212" width="60" height="40" rx="10" fill="#C98B62" {ol()}/>'
-    b += line_path("M74 226 L126 226 M74 240 L126 240", "#A8703F", 3)
-    b += face(100, 100, 1.4)
-    b += sparkle(170, 30, 10, "#FFE07A")
+    b = "".join(line_path(f"M{x} 176 L{x2} 214", OUTLINE, 3) for x, x2 in ((80, 78), (100, 100), (120, 122)))
+    envelope = ("M100 16 C150 16 176 54 176 94 C176 138 132 170 112 178 L88 178 C68 170 24 138 24 94 "
+                "C24 54 50 16 100 16Z")
+    b += path(envelope, "url(#balloonFill)", ol())
+    for sx in (-1, 1):  # yellow side panels, the face sits on the middle
+        b += path(f"M{100 + sx * 52} 26 C{100 + sx * 80} 50 {100 + sx * 80} 130 {100 + sx * 14} 178 L{100 + sx * 12} 178 "
+                  f"C{100 + sx * 62} 130 {100 + sx * 64} 50 {100 + sx * 40} 22Z", "#FFC93C", ol(4))
+    b += path(envelope, "none", ol())
+    b += line_path("M56 58 Q64 38 86 30", WHITE, 7, 'opacity="0.7"')
+    b += circle(84, 206, 14, "#FFC93C", ol(4)) + circle(84, 206, 8, "#FFE07A")
+    b += path("M110 196 L124 196 L130 204 L117 218 L104 204Z", "#8FD0FF", ol(3.5))
+    b += f'<rect x="68" y="210" width="64" height="42" rx="10" fill="#C98B62" {ol()}/>'
+    b += line_path("M72 226 L128 226 M72 240 L128 240", "#A8703F", 3)
+    b += face(100, 104, 1.5)
+    b += sparkle(172, 28, 10, "#FFE07A")
     return svg(200, 260, b, "".join(defs))
 
 
