@@ -144,8 +144,16 @@ def head(cx, cy, s, look, defs, gid):
                 b += path(f"M{f2(x)} {f2(y)} L{f2(x + t * 14 * s)} {f2(y - 10 * s)} L{f2(x + t * 14 * s)} "
                           f"{f2(y + 10 * s)}Z", "#F25C7A", ol(3 * s))
             b += circle(x, y, 4.5 * s, "#F25C7A", ol(3 * s))
-    elif extra == "bowtie" and False:
-        pass
+    return b
+
+
+def glasses(cx, cy, s):
+    """Edward's round spectacles, drawn over the eyes."""
+    b = ""
+    for x in (cx - 17 * s, cx + 17 * s):
+        b += circle(x, cy, 12 * s, WHITE, ol(3.5 * s) + ' fill-opacity="0.25"')
+    b += line_path(f"M{f2(cx - 5 * s)} {f2(cy - 1 * s)} Q{f2(cx)} {f2(cy - 5 * s)} {f2(cx + 5 * s)} {f2(cy - 1 * s)}",
+                   OUTLINE, 3 * s)
     return b
 
 
@@ -182,7 +190,12 @@ def torso(cx, top, s, look, defs, gid):
             b += path(f"M{f2(cx)} {f2(top + 14 * s)} L{f2(cx + t * 16 * s)} {f2(top + 6 * s)} L{f2(cx + t * 16 * s)} "
                       f"{f2(top + 22 * s)}Z", "#EF6F5B", ol(3.5 * s))
         b += circle(cx, top + 14 * s, 4.5 * s, "#EF6F5B", ol(3 * s))
-    elif look["extra"] in ("moonpin", "ribbon"):
+    if look["extra"] == "ribbon":
+        hx, hy = cx + 26 * s, top + 52 * s
+        b += path(f"M{f2(hx)} {f2(hy + 8 * s)} C{f2(hx - 12 * s)} {f2(hy)} {f2(hx - 7 * s)} {f2(hy - 10 * s)} "
+                  f"{f2(hx)} {f2(hy - 4 * s)} C{f2(hx + 7 * s)} {f2(hy - 10 * s)} {f2(hx + 12 * s)} {f2(hy)} "
+                  f"{f2(hx)} {f2(hy + 8 * s)}Z", "#FFE3A3", ol(3 * s))
+    if look["extra"] in ("moonpin", "ribbon"):
         b += path(f"M{f2(cx - 22 * s)} {f2(top + 8 * s)} Q{f2(cx)} {f2(top + 20 * s)} {f2(cx + 22 * s)} "
                   f"{f2(top + 8 * s)} L{f2(cx)} {f2(top + 34 * s)}Z", look["trim"], ol(4 * s))
     return b
@@ -197,6 +210,8 @@ def portrait(name):
     b += torso(cx, 196, s, look, defs, "torso")
     b += head(cx, 130, s, look, defs, "face")
     b += face_features(cx, 136, s)
+    if name == "edward":
+        b += glasses(cx, 136, s)
     return svg(300, 330, b, "".join(defs))
 
 
@@ -211,6 +226,8 @@ def fig_head(look, eyes=None):
     b = head(80, 70, 0.8, look, defs, "face") if eyes is None else ""
     if eyes is not None:
         b = face_features(80, 75, 0.8, eyes)
+        if look is CHARACTERS["edward"]:
+            b += glasses(80, 75, 0.8)
     return svg(FIG_W, FIG_H, b, "".join(defs))
 
 
