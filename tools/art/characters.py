@@ -7,6 +7,7 @@ legs), so the same animator drives a sheep and a farmhand. Run from the worktree
 
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -312,7 +313,6 @@ def figure_files(name):
 
 
 def figure_sizes(files):
-    import re
     out = {}
     for k, text in files.items():
         m = re.search(r'width="(\d+)" height="(\d+)"', text)
@@ -321,20 +321,11 @@ def figure_sizes(files):
 
 
 def compose_figure(name, poses=None):
-    """The figure at rest (or in a pose), for the README's check and the contact sheets."""
-    sys.path.insert(0, os.path.dirname(__file__))
-    from sheep import inner_svg, local, mul
+    """The figure at rest, or in a pose of a clip, by the same rules as a sheep."""
+    from sheep import inner_svg, matrix_attr, world_matrices
     files = figure_files(name)
     poses = poses or {}
-    mats = {}
-    by = {p["name"]: p for p in FIG_PARTS}
-
-    def world(n):
-        if n not in mats:
-            p = by[n]
-            m = local(p, poses.get(n, {}))
-            mats[n] = mul(world(p["parent"]), m) if p["parent"] else m
-        return mats[n]
+    mats = world_matrices(FIG_PARTS, poses)
 
     body = ""
     for p in sorted(FIG_PARTS, key=lambda q: q["order"]):
@@ -344,8 +335,7 @@ def compose_figure(name, poses=None):
         swap = poses.get(p["name"], {}).get("swap")
         if swap and isinstance(p["file"], dict):
             key = p["file"][swap]
-        t = "matrix(" + " ".join("%.4f" % v for v in world(p["name"])) + ")"
-        body += f'<g transform="{t}">{inner_svg(files[key], p["name"] + "_")}</g>'
+        body += f'<g transform="{matrix_attr(mats[p["name"]])}">{inner_svg(files[key], p["name"] + "_")}</g>'
     return svg(FIG_W, FIG_H, body)
 
 

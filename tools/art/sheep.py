@@ -287,6 +287,10 @@ def world_matrices(parts, poses):
     return {p["name"]: world(p["name"]) for p in parts}
 
 
+def matrix_attr(m):
+    return "matrix(" + " ".join("%.4f" % v for v in m) + ")"
+
+
 def recolour(text, colours):
     """One pass over the text, so that a new colour is never taken for another slot's default."""
     table = {sp.DEFAULTS[slot].upper(): value for slot, value in colours.items()}
@@ -315,9 +319,7 @@ def compose(files, row, layout, poses=None, opacity=None):
         if swap:
             p["key"] = swap
         text = recolour(files[p["files"][p["key"]]], colours)
-        m = mats[p["name"]]
-        t = "matrix(" + " ".join("%.4f" % v for v in m) + ")"
-        groups.append(f'<g transform="{t}">{inner_svg(text, p["name"] + "_")}</g>')
+        groups.append(f'<g transform="{matrix_attr(mats[p["name"]])}">{inner_svg(text, p["name"] + "_")}</g>')
     body = "".join(groups)
     alpha = row.get("opacity", 1.0) if opacity is None else opacity
     if alpha < 1:
