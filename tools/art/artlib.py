@@ -91,7 +91,8 @@ def path(d, fill, extra=""):
 
 
 def line_path(d, colour, width, extra=""):
-    return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{f2(width)}" stroke-linecap="round" stroke-linejoin="round" {extra}/>'
+    return (f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{f2(width)}" stroke-linecap="round" '
+            f'stroke-linejoin="round" {extra}/>')
 
 
 def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
@@ -140,7 +141,8 @@ def bumpy(cx, cy, rx, ry, n, k, phase=0.0, droop=0.0):
 def blob(cx, cy, r, rnd, n=7, wobble=0.25):
     """A soft irregular spot."""
     radii = [r * (1 + rnd.uniform(-wobble, wobble)) for _ in range(n)]
-    p = [(cx + radii[i] * math.cos(2 * math.pi * i / n), cy + radii[i] * math.sin(2 * math.pi * i / n)) for i in range(n)]
+    angles = [2 * math.pi * i / n for i in range(n)]
+    p = [(cx + r * math.cos(a), cy + r * math.sin(a)) for r, a in zip(radii, angles)]
     d = ""
     for i in range(n):
         a, b = p[i], p[(i + 1) % n]

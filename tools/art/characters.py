@@ -12,8 +12,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import (BLUSH, EYE, OUTLINE, WHITE, circle, ellipse, f2, light, line_path, mix, ol, path, shade,  # noqa
-                    sparkle, svg, vgrad, write)
+from artlib import (BLUSH, EYE, OUTLINE, WHITE, circle, ellipse, f2, light, line_path, ol, path, shade, svg,  # noqa
+                    vgrad, write)
 
 ROOT = "resources/Art/Characters"
 SKIN = "#FFE2CC"
@@ -88,9 +88,11 @@ def head(cx, cy, s, look, defs, gid):
     # face
     defs.append(vgrad(gid, light(SKIN, 0.3), SKIN))
     fd = (f"M{f2(cx)} {f2(cy - 46 * s)} C{f2(cx + 36 * s)} {f2(cy - 46 * s)} {f2(cx + 50 * s)} {f2(cy - 20 * s)} "
-          f"{f2(cx + 50 * s)} {f2(cy + 4 * s)} C{f2(cx + 50 * s)} {f2(cy + 34 * s)} {f2(cx + 28 * s)} {f2(cy + 46 * s)} "
+          f"{f2(cx + 50 * s)} {f2(cy + 4 * s)} C{f2(cx + 50 * s)} {f2(cy + 34 * s)} {f2(cx + 28 * s)} "
+          f"{f2(cy + 46 * s)} "
           f"{f2(cx)} {f2(cy + 46 * s)} C{f2(cx - 28 * s)} {f2(cy + 46 * s)} {f2(cx - 50 * s)} {f2(cy + 34 * s)} "
-          f"{f2(cx - 50 * s)} {f2(cy + 4 * s)} C{f2(cx - 50 * s)} {f2(cy - 20 * s)} {f2(cx - 36 * s)} {f2(cy - 46 * s)} "
+          f"{f2(cx - 50 * s)} {f2(cy + 4 * s)} C{f2(cx - 50 * s)} {f2(cy - 20 * s)} {f2(cx - 36 * s)} "
+          f"{f2(cy - 46 * s)} "
           f"{f2(cx)} {f2(cy - 46 * s)}Z")
     b += path(fd, f"url(#{gid})", ol(5 * s))
     b += ellipse(cx - 51 * s, cy + 6 * s, 7 * s, 10 * s, SKIN, ol(4 * s))
@@ -99,8 +101,10 @@ def head(cx, cy, s, look, defs, gid):
     # fringe
     if style == "messy":
         d = (f"M{f2(cx - 54 * s)} {f2(cy + 2 * s)} C{f2(cx - 60 * s)} {f2(cy - 50 * s)} {f2(cx - 10 * s)} "
-             f"{f2(cy - 66 * s)} {f2(cx + 22 * s)} {f2(cy - 58 * s)} C{f2(cx + 40 * s)} {f2(cy - 64 * s)} {f2(cx + 58 * s)} "
-             f"{f2(cy - 40 * s)} {f2(cx + 54 * s)} {f2(cy + 2 * s)} L{f2(cx + 44 * s)} {f2(cy - 18 * s)} L{f2(cx + 34 * s)} "
+             f"{f2(cy - 66 * s)} {f2(cx + 22 * s)} {f2(cy - 58 * s)} C{f2(cx + 40 * s)} {f2(cy - 64 * s)} "
+             f"{f2(cx + 58 * s)} "
+             f"{f2(cy - 40 * s)} {f2(cx + 54 * s)} {f2(cy + 2 * s)} L{f2(cx + 44 * s)} {f2(cy - 18 * s)} "
+             f"L{f2(cx + 34 * s)} "
              f"{f2(cy - 8 * s)} L{f2(cx + 26 * s)} {f2(cy - 26 * s)} L{f2(cx + 8 * s)} {f2(cy - 14 * s)} L{f2(cx)} "
              f"{f2(cy - 30 * s)} L{f2(cx - 14 * s)} {f2(cy - 14 * s)} L{f2(cx - 26 * s)} {f2(cy - 28 * s)} "
              f"L{f2(cx - 40 * s)} {f2(cy - 12 * s)}Z")

@@ -11,9 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import (BLUSH, CORAL, CREAM, EYE, LEAF, OUTLINE, SKY, SUN, WHITE, blob, bumpy, circle, ellipse, f2,  # noqa
-                    light, line_path, mix, ol, path, pts, rgrad, rounded_star, shade, sparkle, star_points, svg,
-                    vgrad, write)
+from artlib import (BLUSH, CORAL, EYE, LEAF, OUTLINE, SKY, SUN, WHITE, blob, bumpy, circle, ellipse, f2, light,  # noqa
+                    line_path, ol, path, pts, rgrad, rounded_star, shade, sparkle, svg, vgrad, write)
 
 ROOT = "resources/Art"
 S = 128  # icon size
@@ -181,7 +180,8 @@ def goods_drawing(kind):
     elif kind == "W002":  # yarn
         b += shaded("M64 24 A40 40 0 1 1 63.9 24Z", "#F57FA0", "yarn", d)
         for i in range(4):
-            b += line_path(f"M{34 + i * 6} {44 + i * 10} Q{64} {30 + i * 20} {96 - i * 4} {54 + i * 12}", "#D9587C", 3.2)
+            b += line_path(f"M{34 + i * 6} {44 + i * 10} Q{64} {30 + i * 20} {96 - i * 4} "
+                           f"{54 + i * 12}", "#D9587C", 3.2)
         b += line_path("M44 96 Q64 76 88 92", "#D9587C", 3.2)
         b += line_path("M96 84 Q112 96 104 112 Q98 118 90 114", OUTLINE, 4)
         b += gloss(40, 40, 14)
@@ -255,7 +255,9 @@ def item(name):
         for i in range(10):
             a = math.radians(i * 36)
             x, y = 64 + 46 * math.cos(a), 62 + 46 * math.sin(a)
-            b += f'<polygon points="{pts([(64 + 32 * math.cos(a - 0.25), 62 + 32 * math.sin(a - 0.25)), (x, y), (64 + 32 * math.cos(a + 0.25), 62 + 32 * math.sin(a + 0.25))])}" fill="#FFB03B" {ol(4)}/>'
+            ray = [(64 + 32 * math.cos(a - 0.25), 62 + 32 * math.sin(a - 0.25)), (x, y),
+                   (64 + 32 * math.cos(a + 0.25), 62 + 32 * math.sin(a + 0.25))]
+            b += f'<polygon points="{pts(ray)}" fill="#FFB03B" {ol(4)}/>'
         d.append(rgrad("sun", "#FFF0A8", SUN))
         b += circle(64, 62, 34, "url(#sun)", ol())
         b += face(64, 62, 1.2)
@@ -411,7 +413,8 @@ def emo(name):
     elif name == "sleep":  # shown on its own, without the bubble
         for x, y, s in ((40, 80, 1.0), (64, 56, 0.8), (84, 34, 0.6)):
             w = 22 * s
-            dd = f"M{f2(x - w / 2)} {f2(y - w / 2)} L{f2(x + w / 2)} {f2(y - w / 2)} L{f2(x - w / 2)} {f2(y + w / 2)} L{f2(x + w / 2)} {f2(y + w / 2)}"
+            dd = (f"M{f2(x - w / 2)} {f2(y - w / 2)} L{f2(x + w / 2)} {f2(y - w / 2)} L{f2(x - w / 2)} "
+                  f"{f2(y + w / 2)} L{f2(x + w / 2)} {f2(y + w / 2)}")
             b += line_path(dd, OUTLINE, 11 * s) + line_path(dd, "#B9D8FF", 5.5 * s)
     return svg(120, 110, b, "".join(d))
 
@@ -493,7 +496,8 @@ def balloon():
                 "C24 54 50 16 100 16Z")
     b += path(envelope, "url(#balloonFill)", ol())
     for sx in (-1, 1):  # yellow side panels, the face sits on the middle
-        b += path(f"M{100 + sx * 52} 26 C{100 + sx * 80} 50 {100 + sx * 80} 130 {100 + sx * 14} 178 L{100 + sx * 12} 178 "
+        b += path(f"M{100 + sx * 52} 26 C{100 + sx * 80} 50 {100 + sx * 80} 130 {100 + sx * 14} 178 "
+                  f"L{100 + sx * 12} 178 "
                   f"C{100 + sx * 62} 130 {100 + sx * 64} 50 {100 + sx * 40} 22Z", "#FFC93C", ol(4))
     b += path(envelope, "none", ol())
     b += line_path("M56 58 Q64 38 86 30", WHITE, 7, 'opacity="0.7"')

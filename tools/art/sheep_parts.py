@@ -3,7 +3,7 @@
 import math
 import random
 
-from artlib import (BLUSH, EYE, OUTLINE, STROKE, WHITE, blob, bumpy, circle, ellipse, f2, line_path, mix, ol, path,
+from artlib import (BLUSH, EYE, OUTLINE, WHITE, blob, bumpy, circle, ellipse, f2, line_path, mix, ol, path,
                     pts, rounded_star, sparkle, star_points, svg, vgrad)
 
 # Slot colours: each default appears in no other role, so the game can swap it in the SVG text.
@@ -92,7 +92,8 @@ def texture(cx, cy, rx, ry, light_c, shade_c, rnd, curls):
             r = math.sqrt(rnd.uniform(0.05, 0.75))
             x, y = cx + rx * 0.82 * r * math.cos(a), cy - 4 + ry * 0.72 * r * math.sin(a)
             s = rnd.uniform(5, 7)
-            out += line_path(f"M{f2(x - s)} {f2(y)} a{f2(s)} {f2(s)} 0 1 1 {f2(s)} {f2(s)}", shade_c, 3, 'opacity="0.7"')
+            out += line_path(f"M{f2(x - s)} {f2(y)} a{f2(s)} {f2(s)} 0 1 1 {f2(s)} "
+                             f"{f2(s)}", shade_c, 3, 'opacity="0.7"')
     else:
         for i in range(5):
             a = math.radians(200 + i * 28 + rnd.uniform(-8, 8))
@@ -273,7 +274,8 @@ def hat_file(kind):
     elif kind == "mohawk":
         for i, h in enumerate((18, 26, 30, 24)):
             x = x0 - 18 + i * 12
-            b += path(f"M{x - 7} {y0 - 6} Q{x - 4} {y0 - 6 - h} {x + 3} {y0 - 8 - h} Q{x + 2} {y0 - 14} {x + 7} {y0 - 6}Z",
+            b += path(f"M{x - 7} {y0 - 6} Q{x - 4} {y0 - 6 - h} {x + 3} {y0 - 8 - h} Q{x + 2} {y0 - 14} {x + 7} "
+                      f"{y0 - 6}Z",
                       D["pattern"], ol(4))
     elif kind == "bow":
         c = (x0 + 14, y0 - 14)
@@ -324,13 +326,16 @@ def hat_file(kind):
         b += line_path(f"M{x0 - 10} {y0 - 20} L{x0 - 10} {y0 - 5} M{x0 + 6} {y0 - 20} L{x0 + 6} {y0 - 5}", "#E6DCCB", 3)
     elif kind == "witch":
         b += ellipse(x0, y0 - 6, 42, 10, "#7B4FA8", ol())
-        d = f"M{x0 - 24} {y0 - 8} C{x0 - 16} {y0 - 40} {x0 - 4} {y0 - 66} {x0 + 30} {y0 - 80} C{x0 + 12} {y0 - 58} {x0 + 22} {y0 - 30} {x0 + 24} {y0 - 8}Z"
+        d = (f"M{x0 - 24} {y0 - 8} C{x0 - 16} {y0 - 40} {x0 - 4} {y0 - 66} {x0 + 30} {y0 - 80} C{x0 + 12} "
+             f"{y0 - 58} {x0 + 22} {y0 - 30} {x0 + 24} {y0 - 8}Z")
         b += path(d, "#8E62BD", ol())
-        b += path(f"M{x0 - 22} {y0 - 16} Q{x0} {y0 - 22} {x0 + 24} {y0 - 16} L{x0 + 24} {y0 - 8} Q{x0} {y0 - 14} {x0 - 23} {y0 - 8}Z",
+        b += path(f"M{x0 - 22} {y0 - 16} Q{x0} {y0 - 22} {x0 + 24} {y0 - 16} L{x0 + 24} {y0 - 8} Q{x0} {y0 - 14} "
+                  f"{x0 - 23} {y0 - 8}Z",
                   "#FFC93C", ol(3.5))
         b += rounded_star(x0 + 4, y0 - 42, 7, 3, "#FFE3A3", width=2.5)
     elif kind == "mushroom":
-        d = f"M{x0 - 42} {y0 - 6} C{x0 - 42} {y0 - 52} {x0 + 42} {y0 - 52} {x0 + 42} {y0 - 6} Q{x0} {y0 + 2} {x0 - 42} {y0 - 6}Z"
+        d = (f"M{x0 - 42} {y0 - 6} C{x0 - 42} {y0 - 52} {x0 + 42} {y0 - 52} {x0 + 42} {y0 - 6} Q{x0} {y0 + 2} "
+             f"{x0 - 42} {y0 - 6}Z")
         defs = vgrad("capFill", "#F27A68", "#D94F3E")
         b += path(d, "url(#capFill)", ol())
         for x, y, r in ((x0 - 20, y0 - 22, 7), (x0 + 6, y0 - 34, 8), (x0 + 26, y0 - 16, 6), (x0 - 2, y0 - 12, 4.5)):
@@ -355,16 +360,19 @@ def hat_file(kind):
             b += circle(x0 + s * 27, y0 - 46, 7, D["pattern"], ol(4))
             b += circle(x0 + s * 25, y0 - 48, 2.2, WHITE)
     elif kind == "acorn":
-        d = f"M{x0 - 30} {y0 - 6} C{x0 - 32} {y0 - 36} {x0 + 32} {y0 - 36} {x0 + 30} {y0 - 6} Q{x0} {y0 + 2} {x0 - 30} {y0 - 6}Z"
+        d = (f"M{x0 - 30} {y0 - 6} C{x0 - 32} {y0 - 36} {x0 + 32} {y0 - 36} {x0 + 30} {y0 - 6} Q{x0} {y0 + 2} "
+             f"{x0 - 30} {y0 - 6}Z")
         b += path(d, "#A8703F", ol())
         for i in range(-2, 3):
             b += line_path(f"M{x0 + i * 11 - 5} {y0 - 12} l10 -10 M{x0 + i * 11 - 5} {y0 - 22} l10 10", "#8A5A30", 2.5)
         b += line_path(f"M{x0} {y0 - 30} Q{x0 + 2} {y0 - 40} {x0 + 10} {y0 - 42}", OUTLINE, 6)
     elif kind == "stem":
         b += f'<rect x="{x0 - 6}" y="{y0 - 30}" width="12" height="26" rx="4" fill="#6B8A3A" {ol(4)}/>'
-        d = f"M{x0 + 4} {y0 - 20} C{x0 + 14} {y0 - 40} {x0 + 38} {y0 - 36} {x0 + 40} {y0 - 26} C{x0 + 30} {y0 - 14} {x0 + 14} {y0 - 14} {x0 + 4} {y0 - 20}Z"
+        d = (f"M{x0 + 4} {y0 - 20} C{x0 + 14} {y0 - 40} {x0 + 38} {y0 - 36} {x0 + 40} {y0 - 26} C{x0 + 30} "
+             f"{y0 - 14} {x0 + 14} {y0 - 14} {x0 + 4} {y0 - 20}Z")
         b += path(d, "#6CC551", ol(4))
-        b += line_path(f"M{x0 - 4} {y0 - 24} Q{x0 - 22} {y0 - 30} {x0 - 20} {y0 - 44} Q{x0 - 14} {y0 - 50} {x0 - 10} {y0 - 42}",
+        b += line_path(f"M{x0 - 4} {y0 - 24} Q{x0 - 22} {y0 - 30} {x0 - 20} {y0 - 44} Q{x0 - 14} {y0 - 50} "
+                       f"{x0 - 10} {y0 - 42}",
                        "#4DB55A", 3)
     elif kind == "flowercrown":
         b += line_path(f"M{x0 - 34} {y0 - 8} Q{x0} {y0 - 20} {x0 + 34} {y0 - 8}", "#4DB55A", 5)
@@ -380,7 +388,8 @@ def hat_file(kind):
         d = f"M{x0 - 18} {y0 - 6} L{x0 + 4} {y0 - 62} L{x0 + 22} {y0 - 6}Z"
         defs = vgrad("partyFill", D["accent.light"], D["accent"])
         b += path(d, "url(#partyFill)", ol())
-        b += line_path(f"M{x0 - 12} {y0 - 22} L{x0 + 17} {y0 - 24} M{x0 - 5} {y0 - 40} L{x0 + 11} {y0 - 42}", "#FFC93C", 4)
+        b += line_path(f"M{x0 - 12} {y0 - 22} L{x0 + 17} {y0 - 24} M{x0 - 5} {y0 - 40} L{x0 + 11} "
+                       f"{y0 - 42}", "#FFC93C", 4)
         b += circle(x0 + 4, y0 - 64, 7, "#5CB8F0", ol(3.5))
     elif kind == "crown":
         p = [(x0 - 30, y0 - 4), (x0 - 34, y0 - 40), (x0 - 16, y0 - 24), (x0, y0 - 48), (x0 + 16, y0 - 24),
@@ -403,8 +412,10 @@ def hat_file(kind):
     elif kind == "flame":
         defs = vgrad("flameFill", "#FFE07A", "#F2622E")
         d = (f"M{x0 - 22} {y0 - 4} C{x0 - 34} {y0 - 26} {x0 - 14} {y0 - 36} {x0 - 12} {y0 - 56} "
-             f"C{x0 - 2} {y0 - 44} {x0 + 2} {y0 - 40} {x0 + 4} {y0 - 70} C{x0 + 18} {y0 - 52} {x0 + 28} {y0 - 40} {x0 + 26} {y0 - 24} "
-             f"C{x0 + 32} {y0 - 30} {x0 + 34} {y0 - 36} {x0 + 34} {y0 - 40} C{x0 + 42} {y0 - 22} {x0 + 34} {y0 - 4} {x0 + 22} {y0 - 4}Z")
+             f"C{x0 - 2} {y0 - 44} {x0 + 2} {y0 - 40} {x0 + 4} {y0 - 70} C{x0 + 18} {y0 - 52} {x0 + 28} "
+             f"{y0 - 40} {x0 + 26} {y0 - 24} "
+             f"C{x0 + 32} {y0 - 30} {x0 + 34} {y0 - 36} {x0 + 34} {y0 - 40} C{x0 + 42} {y0 - 22} {x0 + 34} "
+             f"{y0 - 4} {x0 + 22} {y0 - 4}Z")
         b += path(d, "url(#flameFill)", ol())
         b += path(f"M{x0 - 6} {y0 - 6} C{x0 - 12} {y0 - 18} {x0 - 2} {y0 - 26} {x0 + 4} {y0 - 40} C{x0 + 12} {y0 - 24} "
                   f"{x0 + 16} {y0 - 14} {x0 + 10} {y0 - 6}Z", "#FFF0A8")
@@ -421,7 +432,8 @@ def hat_file(kind):
     elif kind == "leaf":
         b += line_path(f"M{x0 + 2} {y0 - 6} L{x0 + 4} {y0 - 20}", OUTLINE, 7) + \
             line_path(f"M{x0 + 2} {y0 - 6} L{x0 + 4} {y0 - 20}", "#8A5A36", 3.5)
-        d = f"M{x0 + 4} {y0 - 20} C{x0 + 10} {y0 - 40} {x0 + 34} {y0 - 40} {x0 + 38} {y0 - 32} C{x0 + 30} {y0 - 18} {x0 + 14} {y0 - 14} {x0 + 4} {y0 - 20}Z"
+        d = (f"M{x0 + 4} {y0 - 20} C{x0 + 10} {y0 - 40} {x0 + 34} {y0 - 40} {x0 + 38} {y0 - 32} C{x0 + 30} "
+             f"{y0 - 18} {x0 + 14} {y0 - 14} {x0 + 4} {y0 - 20}Z")
         b += path(d, "#6CC551", ol(4))
         b += line_path(f"M{x0 + 8} {y0 - 22} Q{x0 + 20} {y0 - 30} {x0 + 32} {y0 - 32}", "#A6E58F", 2.5)
     elif kind == "lavender":
@@ -529,7 +541,8 @@ def pattern_file(kind):
         for x in (58, 80, 102, 124, 146):
             h = 26 + (8 if 80 <= x <= 124 else 0)
             b += path(f"M{x - 4} {72 - h} Q{x + 8} {72 - h / 3} {x} 72 Q{x + 8} {72 + h / 3} {x + 2} {72 + h} "
-                      f"L{x - 3} {72 + h - 6} Q{x + 2} {72 + h / 3} {x - 5} 72 Q{x + 2} {72 - h / 3} {x - 8} {72 - h + 4}Z", c)
+                      f"L{x - 3} {72 + h - 6} Q{x + 2} {72 + h / 3} {x - 5} 72 Q{x + 2} {72 - h / 3} {x - 8} "
+                      f"{72 - h + 4}Z", c)
     elif kind == "band":
         b += path("M80 30 Q96 26 126 30 Q132 72 126 114 Q104 118 80 114 Q74 72 80 30Z", c)
     elif kind == "belly":
@@ -662,8 +675,10 @@ def wings_file(kind):
     elif kind == "fairy":
         for s, dx in ((1, 12), (-1, -8)):
             x = x0 + dx
-            up = f"M{x} {y0 - 8} C{x + s * 10} {y0 - 70} {x + s * 56} {y0 - 80} {x + s * 52} {y0 - 44} C{x + s * 50} {y0 - 26} {x + s * 20} {y0 - 12} {x} {y0 - 8}Z"
-            lo = f"M{x} {y0 - 6} C{x + s * 24} {y0 - 14} {x + s * 44} {y0 - 2} {x + s * 34} {y0 + 8} C{x + s * 24} {y0 + 14} {x + s * 8} {y0 + 4} {x} {y0 - 6}Z"
+            up = (f"M{x} {y0 - 8} C{x + s * 10} {y0 - 70} {x + s * 56} {y0 - 80} {x + s * 52} {y0 - 44} "
+                  f"C{x + s * 50} {y0 - 26} {x + s * 20} {y0 - 12} {x} {y0 - 8}Z")
+            lo = (f"M{x} {y0 - 6} C{x + s * 24} {y0 - 14} {x + s * 44} {y0 - 2} {x + s * 34} {y0 + 8} "
+                  f"C{x + s * 24} {y0 + 14} {x + s * 8} {y0 + 4} {x} {y0 - 6}Z")
             for dd in (up, lo):
                 b += path(dd, "#F6DAFF", ol(4) + ' opacity="0.92"')
             b += circle(x + s * 34, y0 - 50, 4, WHITE, 'opacity="0.9"')
@@ -679,7 +694,7 @@ def spikes_file():
         x, y = BODY_C[0] + 78 * math.cos(a), BODY_C[1] + 50 * math.sin(a)
         nx, ny = math.cos(a), math.sin(a)
         tip = (x + nx * 24, y + ny * 24 - 4)
-        p = [(x - ny * 9 * -1 - nx * 2, y + nx * 9 * -1 - ny * 2), tip, (x + ny * 9 * -1 - nx * 2, y - nx * 9 * -1 - ny * 2)]
+        p = [(x + ny * 9 - nx * 2, y - nx * 9 - ny * 2), tip, (x - ny * 9 - nx * 2, y + nx * 9 - ny * 2)]
         b += f'<polygon points="{pts(p)}" fill="{D["horn"]}" {ol(4)}/>'
     return svg(BODY_W, BODY_H, b)
 
@@ -728,7 +743,8 @@ def wisps_file():
     """A ghost has no legs: soft trailing wisps under its body."""
     b = ""
     for x, s in ((60, 1.0), (100, 1.15), (140, 0.9)):
-        d = (f"M{x - 18 * s} 100 C{x - 16 * s} 124 {x + 4 * s} 118 {x} 134 C{x + 14 * s} 124 {x + 18 * s} 112 {x + 18 * s} 100Z")
+        d = (f"M{x - 18 * s} 100 C{x - 16 * s} 124 {x + 4 * s} 118 {x} 134 C{x + 14 * s} 124 {x + 18 * s} 112 "
+             f"{x + 18 * s} 100Z")
         b += path(d, D["fleece.shade"], ol(4))
     return svg(BODY_W, BODY_H + 10, b)
 
