@@ -371,7 +371,18 @@ def figure_rig():
             "characters": {CHAR_IDS[n]: n for n in FIGURES}}
 
 
+def sick_overlay():
+    """Shown over a figure that counts as sick: a dizzy swirl over the head and a green tinge on the face."""
+    from sheep_parts import spiral
+    b = ellipse(80, 78, 30, 24, "#9BD68A", 'opacity="0.35"')
+    b += line_path(spiral(66, 14, 10, 1.6, 1), "#7E57C2", 3.5)
+    b += line_path(spiral(94, 20, 7, 1.4, -1), "#7E57C2", 3)
+    b += path("M118 58 Q125 68 118 74 Q111 68 118 58Z", "#9FD9FF", ol(3))
+    return svg(FIG_W, FIG_H, b)
+
+
 def main():
+    write(f"{ROOT}/sick.svg", sick_overlay())
     for name in CHARACTERS:
         write(f"{ROOT}/Portraits/{name}.svg", portrait(name))
     for name in FIGURES:
