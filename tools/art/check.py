@@ -93,8 +93,8 @@ def check_rig(path, looks, faults):
                 file = os.path.join(base, f.replace("{character}", folder or ""))
                 if not os.path.isfile(file):
                     faults.append(f"{path} {p['name']}: no file {file}")
-    for clip, spec in rig.get("clips", {}).items():
-        for part in spec.get("tracks", {}):
+    for clip, entry in rig.get("clips", {}).items():
+        for part in entry.get("tracks", {}):
             if part not in names:
                 faults.append(f"{path} clip {clip}: unknown part {part}")
     files = {p["name"]: p.get("files", {}) for p in rig.get("parts", [])}

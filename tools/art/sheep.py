@@ -414,10 +414,10 @@ def frames(outdir, ids):
     files = part_files()
     for bid in ids:
         for layout in ("adult", "lamb"):
-            for clip, spec in CLIPS.items():
+            for clip, entry in CLIPS.items():
                 n = 4
                 for i in range(n):
-                    t = spec["length"] * i / n
+                    t = entry["length"] * i / n
                     write(f"{outdir}/{bid}-{layout}-{clip}-{i}.svg",
                           compose(files, BREEDS[bid], layout, pose_at(clip, t)))
 
