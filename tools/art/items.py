@@ -199,17 +199,21 @@ def goods_drawing(kind):
         b += path("M18 82 L104 46 L112 56 L26 84Z", "#FFE89A", ol(4))
         for x, y, r in ((44, 94, 6), (70, 88, 8), (94, 96, 5), (96, 70, 5)):
             b += circle(x, y, r, "#F2B33C", ol(2.5))
-    elif kind == "M201":  # spirit gem
-        d.append(vgrad("gem", "#F2E6FF", "#A57FE0"))
-        gem = "M64 16 L96 48 L64 112 L32 48Z"
-        b += ellipse(64, 64, 50, 50, "url(#glow)")
+    elif kind == "M201":  # stardust: a little jar of fallen starlight
         d.append('<radialGradient id="glow" cx="50%" cy="50%" r="50%"><stop offset="0%" stop-color="#FFF3C4" '
                  'stop-opacity="0.9"/><stop offset="100%" stop-color="#FFF3C4" stop-opacity="0"/></radialGradient>')
-        b += path(gem, "url(#gem)", ol())
-        b += path("M32 48 L96 48 M64 16 L52 48 L64 112 M64 16 L76 48 L64 112", "none",
-                  'stroke="#8E62BD" stroke-width="2.5" stroke-linejoin="round"')
-        b += path("M64 16 L52 48 L32 48Z", WHITE, 'opacity="0.7"')
-        b += sparkle(98, 26, 8, WHITE)
+        d.append(vgrad("dust", "#B9A2E8", "#5B4FB0"))
+        b += ellipse(64, 72, 54, 50, "url(#glow)")
+        jar = "M40 40 L88 40 L88 48 Q100 56 100 74 L100 100 Q100 114 86 114 L42 114 Q28 114 28 100 L28 74 Q28 56 40 48Z"
+        b += path(jar, "#EAF6FF", ol())
+        b += path("M30 80 Q64 70 98 80 L98 100 Q98 112 86 112 L42 112 Q30 112 30 100Z", "url(#dust)")
+        for x, y, r in ((48, 94, 6), (74, 88, 8), (88, 102, 5), (60, 106, 4)):
+            b += rounded_star(x, y, r, r * 0.45, "#FFE07A", width=2)
+        b += path(jar, "none", ol())
+        b += f'<rect x="36" y="26" width="56" height="16" rx="6" fill="#C98B62" {ol()}/>'
+        b += gloss(36, 58, 10, opacity=0.9)
+        b += sparkle(102, 30, 8, WHITE)
+        b += sparkle(26, 40, 6, "#FFE07A")
     return b, d
 
 
