@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include <glm/common.hpp>
+
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "platform/scripted/ScriptedClock.h"
 #include "ui/Label.h"
 #include "ui/TouchArea.h"
@@ -101,7 +104,9 @@ void eachLoadedObject(const std::function<void(GameObject&)>& visit) {
     visitScene(scenes.kept());
 }
 
-bool underUi(const GameObject& object) { return object.getComponentInParent<UiRoot>() != nullptr; }
+bool underUi(const GameObject& object) {
+    return object.getComponentInParent<UiRoot>() != nullptr;
+}
 
 // Where an object shows, in screen points; empty when it has nothing to show.
 Rect screenBox(GameObject& object) {
@@ -138,7 +143,9 @@ bool related(const GameObject& a, const GameObject& b) {
     return false;
 }
 
-std::string describe(const GameObject& object) { return "\"" + object.name() + "\""; }
+std::string describe(const GameObject& object) {
+    return "\"" + object.name() + "\"";
+}
 
 }  // namespace
 
@@ -146,11 +153,10 @@ ScriptPlayer::ScriptPlayer(Options options) {
     auto clock = std::make_unique<ScriptedClock>();
     if (options.at) clock->set(*options.at);
     clock_ = clock.get();
-    Game::Setup setup{.options = {.dataFolder = options.dataFolder,
-                                  .server = options.server,
-                                  .webAddress = options.webAddress},
-                      .headless = true,
-                      .clock = std::move(clock)};
+    Game::Setup setup{
+        .options = {.dataFolder = options.dataFolder, .server = options.server, .webAddress = options.webAddress},
+        .headless = true,
+        .clock = std::move(clock)};
     game_ = std::make_unique<Game>(std::move(setup));
     step();
 }
@@ -198,7 +204,9 @@ void ScriptPlayer::checkReachable(const Target& target, std::string_view spec) c
     if (!hit && underUi(*target.object)) throw ScriptError(std::string(spec) + " does not take touches");
 }
 
-void ScriptPlayer::tap(const Target& target) { hold(target, kTapFrames * kFrame); }
+void ScriptPlayer::tap(const Target& target) {
+    hold(target, kTapFrames * kFrame);
+}
 
 void ScriptPlayer::hold(const Target& target, double seconds) {
     Input& input = game_->engine().input();

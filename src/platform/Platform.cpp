@@ -18,7 +18,9 @@ Platform& Platform::current() {
     return *platform;
 }
 
-bool Platform::installed() { return installedPlatform().has_value(); }
+bool Platform::installed() {
+    return installedPlatform().has_value();
+}
 
 void Platform::install(std::optional<Platform> platform) {
     // A struct of references cannot be assigned, only made anew.
