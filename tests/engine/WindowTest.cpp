@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "EngineFixture.h"
 #include "engine/Display.h"
 #include "engine/FrameLoop.h"
@@ -25,7 +27,13 @@ protected:
     }
 };
 
-TEST_F(EngineFixture, AWindowOpensInPortraitAndTheLoopRunsUntilItIsClosed) {
+// Windows in tests never reach the desktop.
+class WindowTest : public EngineFixture {
+protected:
+    WindowTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+TEST_F(WindowTest, AWindowOpensInPortraitAndTheLoopRunsUntilItIsClosed) {
     auto display = Display::openWindow("Ovandrel");
     ASSERT_TRUE(display) << "the tests run with the dummy video driver";
     const Vec2 pixels = display->pixelSize();
@@ -37,7 +45,7 @@ TEST_F(EngineFixture, AWindowOpensInPortraitAndTheLoopRunsUntilItIsClosed) {
     EXPECT_TRUE(display->quitRequested());
 }
 
-TEST_F(EngineFixture, MouseEventsBecomeFingerEventsInScreenPoints) {
+TEST_F(WindowTest, MouseEventsBecomeFingerEventsInScreenPoints) {
     auto display = Display::openWindow("Ovandrel");
     ASSERT_TRUE(display);
     const Vec2 pixels = display->pixelSize();
