@@ -104,6 +104,7 @@ std::unique_ptr<Display> Display::openWindow(const std::string& title) {
 }
 
 std::unique_ptr<Display> Display::openHeadless(Vec2 pixels) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.x), static_cast<int>(pixels.y), 32,
                                                           SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
