@@ -57,6 +57,7 @@ Display::Display(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surfac
 }
 
 Display::~Display() {
+    // The pictures go first, and with them the token that tells owned pictures that their texture is still there.
     pictures_.reset();
     painter_.reset();
     SDL_DestroyRenderer(renderer_);

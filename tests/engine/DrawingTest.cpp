@@ -201,6 +201,28 @@ TEST_F(DrawingTest, FilledDrawingsShowTheirPartAndClipsCutDrawing) {
     EXPECT_EQ(pixel(shot, {250, 150}), kWhiteRgb);
 }
 
+TEST_F(DrawingTest, PicturesMadeFromPixelsDrawAndMayOutliveTheirDisplay) {
+    const Image pixels{2, 2, std::vector<std::uint32_t>(4, 0xFF5BB86Cu)};
+    OwnedPicture made = display->pictures().make(pixels, {2, 2});
+    ASSERT_TRUE(made);
+    // Draws the picture over the middle of the screen.
+    class Badge : public Renderer {
+    public:
+        explicit Badge(const Picture& picture) : picture_(picture) {}
+        Bounds bounds() const override { return Bounds::around(Vec3(0), Vec3(1e6f)); }
+        void draw(Painter& painter, const Camera&) override { painter.draw(picture_, {{300, 600}, {420, 680}}); }
+
+    private:
+        Picture picture_;
+    };
+    GameObject::create("badge").addComponent<Badge>(made.get());
+    EXPECT_EQ(pixel(display->capture(), {360, 640}), (Rgb{0x6C, 0xB8, 0x5B}));
+
+    engine.scenes().closeAll();
+    display.reset();
+    EXPECT_FALSE(made) << "the display took its texture along";
+}
+
 TEST_F(DrawingTest, AMissingPictureDrawsNothingAndAScreenshotIsAPng) {
     sprite("Art/none.svg", {0, 0, 0});
     sprite("../outside.svg", {0, 0, 0});
