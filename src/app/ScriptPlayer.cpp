@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <charconv>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "app/Game.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Random.h"
 #include "engine/Camera.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -150,6 +152,8 @@ std::string describe(const GameObject& object) {
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(Options options) {
+    Random::seedGame(options.seed);
+    speakAsDevice(options.language);
     auto clock = std::make_unique<ScriptedClock>();
     if (options.at) clock->set(*options.at);
     clock_ = clock.get();
