@@ -3,8 +3,8 @@
 #include <glm/common.hpp>
 
 #include <charconv>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -147,6 +147,13 @@ bool related(const GameObject& a, const GameObject& b) {
 
 std::string describe(const GameObject& object) {
     return "\"" + object.name() + "\"";
+}
+
+// The device's own language, as its locale would tell it, for a game language code.
+void speakAsDevice(const std::string& language) {
+    if (language.empty()) return;
+    const char* locale = language == "jp" ? "ja_JP.UTF-8" : language == "zh-tw" ? "zh_TW.UTF-8" : "en_US.UTF-8";
+    setenv("LC_ALL", locale, 1);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ Random& Random::game() {
     return dice;
 }
 
-void Random::seedGame(std::uint64_t seed) { game() = Random(seed); }
+void Random::seedGame(std::uint64_t seed) {
+    game() = Random(seed);
+}
 
 float Random::value() {
     return static_cast<float>(next());
