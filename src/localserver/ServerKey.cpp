@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "base/Log.h"
-#include "localserver/Base64.h"
+#include "base/Base64.h"
 
 namespace ovandrel {
 namespace {
@@ -84,7 +84,7 @@ std::string ServerKey::modulusBase64() const {
     std::string bytes(BN_num_bytes(modulus), '\0');
     BN_bn2bin(modulus, reinterpret_cast<unsigned char*>(bytes.data()));
     BN_free(modulus);
-    return base64::encode(bytes);
+    return Base64::encode(bytes);
 }
 
 std::optional<std::string> ServerKey::decrypt(std::string_view wrapped) const {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "localserver/Base64.h"
+#include "base/Base64.h"
 
 namespace ovandrel {
 namespace {
@@ -41,11 +41,11 @@ SessionCipher::SessionCipher(std::string key, std::string iv) : key_(std::move(k
 std::string SessionCipher::encrypt(std::string_view text) const {
     const auto bytes = run(true, key_, iv_, text);
     if (!bytes) throw std::runtime_error("session cipher failed");
-    return base64::encode(*bytes);
+    return Base64::encode(*bytes);
 }
 
 std::optional<std::string> SessionCipher::decrypt(std::string_view base64Text) const {
-    const auto bytes = base64::decode(base64Text);
+    const auto bytes = Base64::decode(base64Text);
     if (!bytes || bytes->empty() || bytes->size() % kSize) return std::nullopt;
     return run(false, key_, iv_, *bytes);
 }
