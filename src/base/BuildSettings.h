@@ -25,8 +25,10 @@ struct BuildSettings {
     std::string fixedIV;
     /// The base text from which the digest's salt is made.
     std::string saltBase;
-    /// The built-in server public key: base64 of the big-endian modulus; the exponent is always 65537. Used only
-    /// when nothing was fetched from the server's public-key page.
+    /// The built-in server public key: base64 of the big-endian 2048-bit modulus; the exponent is always 65537.
+    /// Used only when a key is wrapped before anything was fetched from the server's public-key page. Its private
+    /// half was thrown away when it was made: a server makes its own key pair and serves the public half on that
+    /// page, so a session wrapped for the built-in key is one that no server can open, and its requests fail.
     std::string rsaModulus;
 
     /// The inputs of the cipher that older versions used for their saves.

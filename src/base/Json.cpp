@@ -362,14 +362,9 @@ Json Json::operator[](std::string_view key) const {
     return found == node_->positions.end() ? Json() : node_->members[found->second].second;
 }
 
-Json Json::operator[](std::size_t index) const {
+Json Json::element(std::size_t index) const {
     if (!isArray() || index >= node_->elements.size()) return {};
     return node_->elements[index];
-}
-
-Json Json::operator[](int index) const {
-    if (index < 0) return {};
-    return (*this)[static_cast<std::size_t>(index)];
 }
 
 const std::string& Json::getKeyAt(std::size_t index) const {

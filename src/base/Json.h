@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,10 @@ public:
     Json(std::nullptr_t) {}
     Json(bool value);
     template <std::integral T>
-    requires(!std::same_as<T, bool>) Json(T value) : Json(Integer{static_cast<std::int64_t>(value)}) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Json(T value)
+        : Json(Integer{static_cast<std::int64_t>(value)}) {}
+    /// A single character is almost always meant as a text; say which.
+    Json(char) = delete;
     Json(double value);
     /// Kept as the shortest decimal that reads back as this float, so 0.1f writes as 0.1.
     Json(float value);
@@ -83,9 +87,14 @@ public:
     Json operator[](std::string_view key) const;
     Json operator[](const char* key) const { return (*this)[std::string_view(key)]; }
     Json operator[](const std::string& key) const { return (*this)[std::string_view(key)]; }
-    /// The element, or null when this is no array or the index lies outside it.
-    Json operator[](std::size_t index) const;
-    Json operator[](int index) const;
+    /// The element, or null when this is no array or the index lies outside it (negative ones included).
+    template <std::integral T>
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Json operator[](T index) const {
+        if constexpr (std::is_signed_v<T>) {
+            if (index < 0) return {};
+        }
+        return element(static_cast<std::size_t>(index));
+    }
 
     /// Key of the member at `index` in member order. Throws `JsonError` when this is no object or `index` lies
     /// outside it.
@@ -141,6 +150,7 @@ private:
     explicit Json(Integer value);
     explicit Json(std::shared_ptr<Node> node) : node_(std::move(node)) {}
 
+    Json element(std::size_t index) const;
     Node& mutableNode(JsonType expected, const char* operation);
 
     std::shared_ptr<Node> node_;

@@ -95,6 +95,8 @@ TEST(Json, ReadsLeniently) {
     EXPECT_EQ(reply["list"][1].asInt(), 6);
     EXPECT_EQ(reply["list"][2].asInt(), 0);
     EXPECT_EQ(reply["list"][-1].asInt(), 0);
+    EXPECT_EQ(reply["list"][std::size_t{0}].asInt(), 5);
+    EXPECT_EQ(reply["list"][1L].asInt(), 6);
     EXPECT_EQ(reply["n"]["deeper"][3].asString(), "");
 
     EXPECT_EQ(reply["t"].asString(), "17");
