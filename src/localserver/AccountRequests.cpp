@@ -203,7 +203,8 @@ Json loginReply(ServerRequest& request, const std::string& password) {
 
 Json recover(ServerRequest& request) {
     const std::string id = request.text("id");
-    const bool digits = id.size() == 9 && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        id.size() == 9 && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) return RequestTable::error(kWrongPassword);
     SQLite::Statement query{request.db, "SELECT password, failed_logins, locked_until FROM account WHERE pid = ?"};
     query.bind(1, std::int64_t{std::stoll(id)});
@@ -250,7 +251,8 @@ Json qlogin(ServerRequest& request) {
     if (!request.text("google").empty()) return socialLogin(request, "google");
     if (request.body.contains("id")) {
         const auto account = findAccount(request, request.number("id"));
-        if (!account || account->device != cleanText(request.text("device"), kLongestField)) throw Refusal(kWrongDevice);
+        if (!account || account->device != cleanText(request.text("device"), kLongestField))
+            throw Refusal(kWrongDevice);
         request.pid = account->pid;
         return loginReply(request, "");
     }

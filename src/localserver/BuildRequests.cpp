@@ -35,7 +35,8 @@ std::string currencyOf(const Json& step) {
 }
 
 bool anyPlot(const std::vector<farm::Plot>& plots, const std::string& type, int rank) {
-    return std::any_of(plots.begin(), plots.end(), [&](const farm::Plot& p) { return p.type == type && p.rank >= rank; });
+    return std::any_of(plots.begin(), plots.end(),
+                       [&](const farm::Plot& p) { return p.type == type && p.rank >= rank; });
 }
 
 std::vector<farm::Plot> allPlots(const ServerRequest& request) {

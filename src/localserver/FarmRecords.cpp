@@ -74,8 +74,8 @@ void setPetStatus(const ServerRequest& request, std::int64_t petID, int status) 
 Json newPet(ServerRequest& request, const std::string& breed, int status) {
     const Json row = request.catalogue.breed(breed);
     if (!row.isObject()) throw Refusal("No such breed");
-    SQLite::Statement insert{request.db,
-                             "INSERT INTO pet (pid, type, rank, gender, status, name, born) VALUES (?, ?, ?, ?, ?, '', ?)"};
+    SQLite::Statement insert{
+        request.db, "INSERT INTO pet (pid, type, rank, gender, status, name, born) VALUES (?, ?, ?, ?, ?, '', ?)"};
     insert.bind(1, request.pid);
     insert.bind(2, breed);
     insert.bind(3, row["rank"].asInt());
@@ -119,10 +119,11 @@ Plot plotAt(const ServerRequest& request, int pos) {
 }
 
 void save(const ServerRequest& request, const Plot& p) {
-    SQLite::Statement update{request.db,
-                             "UPDATE plot SET type = ?, rank = ?, status = ?, task = ?, upgrade = ?, br_id = ?, "
-                             "upgrade_finish = ?, paid = ?, paid_currency = ?, r_id = ?, multiple = ?, task_finish = ?, "
-                             "ram = ?, ewe = ? WHERE bid = ? AND pid = ?"};
+    SQLite::Statement update{
+        request.db,
+        "UPDATE plot SET type = ?, rank = ?, status = ?, task = ?, upgrade = ?, br_id = ?, "
+        "upgrade_finish = ?, paid = ?, paid_currency = ?, r_id = ?, multiple = ?, task_finish = ?, "
+        "ram = ?, ewe = ? WHERE bid = ? AND pid = ?"};
     update.bind(1, p.type);
     update.bind(2, p.rank);
     update.bind(3, p.status);
@@ -143,7 +144,8 @@ void save(const ServerRequest& request, const Plot& p) {
 }
 
 Json plotList(const ServerRequest& request) {
-    SQLite::Statement query{request.db, std::string{"SELECT "} + kPlotColumns + " FROM plot WHERE pid = ? ORDER BY pos"};
+    SQLite::Statement query{request.db,
+                            std::string{"SELECT "} + kPlotColumns + " FROM plot WHERE pid = ? ORDER BY pos"};
     query.bind(1, request.pid);
     Json plots = Json::array();
     while (query.executeStep()) {
@@ -172,7 +174,8 @@ int unlockedPlots(int homeRank) {
 }
 
 std::int64_t nextTask(const ServerRequest& request) {
-    SQLite::Statement query{request.db, "UPDATE account SET next_task = next_task + 1 WHERE pid = ? RETURNING next_task - 1"};
+    SQLite::Statement query{request.db,
+                            "UPDATE account SET next_task = next_task + 1 WHERE pid = ? RETURNING next_task - 1"};
     query.bind(1, request.pid);
     query.executeStep();
     return query.getColumn(0).getInt64();

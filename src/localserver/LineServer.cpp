@@ -98,13 +98,14 @@ private:
             return;
         }
         reply_ = std::move(*answer) + '\n';
-        asio::async_write(socket_, asio::buffer(reply_), [self = shared_from_this()](const asio::error_code& e, std::size_t) {
-            if (e) {
-                self->close();
-                return;
-            }
-            self->readLine();
-        });
+        asio::async_write(socket_, asio::buffer(reply_),
+                          [self = shared_from_this()](const asio::error_code& e, std::size_t) {
+                              if (e) {
+                                  self->close();
+                                  return;
+                              }
+                              self->readLine();
+                          });
     }
 
     void close() {
@@ -122,20 +123,21 @@ private:
 };
 
 void accept(const std::shared_ptr<LineServer::State>& state) {
-    state->acceptor.async_accept(asio::make_strand(state->io), [state](const asio::error_code& error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted || !state->acceptor.is_open()) return;
-        if (!error) {
-            if (state->open.load() >= state->limits.connections) {
-                asio::error_code ignored;
-                socket.close(ignored);
-            } else {
-                asio::error_code ignored;
-                socket.set_option(tcp::no_delay(true), ignored);
-                std::make_shared<Connection>(state, std::move(socket))->start();
-            }
-        }
-        accept(state);
-    });
+    state->acceptor.async_accept(asio::make_strand(state->io),
+                                 [state](const asio::error_code& error, tcp::socket socket) {
+                                     if (error == asio::error::operation_aborted || !state->acceptor.is_open()) return;
+                                     if (!error) {
+                                         if (state->open.load() >= state->limits.connections) {
+                                             asio::error_code ignored;
+                                             socket.close(ignored);
+                                         } else {
+                                             asio::error_code ignored;
+                                             socket.set_option(tcp::no_delay(true), ignored);
+                                             std::make_shared<Connection>(state, std::move(socket))->start();
+                                         }
+                                     }
+                                     accept(state);
+                                 });
 }
 
 }  // namespace
@@ -154,7 +156,8 @@ void LineServer::start(const std::string& address, std::uint16_t port) {
     state_->acceptor.listen();
     port_ = state_->acceptor.local_endpoint().port();
     accept(state_);
-    for (int i = 0; i < std::max(1, state_->limits.threads); ++i) threads_.emplace_back([state = state_] { state->io.run(); });
+    for (int i = 0; i < std::max(1, state_->limits.threads); ++i)
+        threads_.emplace_back([state = state_] { state->io.run(); });
 }
 
 void LineServer::stop() {

@@ -147,9 +147,9 @@ Json leaderboard(ServerRequest& request) {
     const std::int64_t myPlace = mine.getColumn(0).getInt64();
 
     auto rows = [&](std::int64_t first, std::int64_t last) {
-        SQLite::Statement query{request.db,
-                                "SELECT pid, nick, score, place FROM (" + ranked + ") WHERE place BETWEEN ?2 AND ?3 "
-                                "ORDER BY place"};
+        SQLite::Statement query{request.db, "SELECT pid, nick, score, place FROM (" + ranked +
+                                                ") WHERE place BETWEEN ?2 AND ?3 "
+                                                "ORDER BY place"};
         query.bind(1, key);
         query.bind(2, first);
         query.bind(3, last);

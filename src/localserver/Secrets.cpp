@@ -3,10 +3,11 @@
 #include <fmt/core.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <stdexcept>
 #include <vector>
+
+#include "security/Digest.h"
 
 namespace ovandrel::secrets {
 namespace {
@@ -30,7 +31,8 @@ std::string derive(std::string_view password, std::string_view salt, int iterati
 std::string fromHex(std::string_view hex) {
     std::string bytes;
     if (hex.size() % 2) return bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) bytes += char(std::stoi(std::string{hex.substr(i, 2)}, nullptr, 16));
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        bytes += char(std::stoi(std::string{hex.substr(i, 2)}, nullptr, 16));
     return bytes;
 }
 
@@ -45,22 +47,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 }  // namespace
 
-std::string randomBytes(std::size_t count) {
-    std::string bytes(count, '\0');
-    if (count && RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), int(count)) != 1)
-        throw std::runtime_error("no cryptographic randomness");
-    return bytes;
-}
-
-std::string toHex(std::string_view bytes) {
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (const char byte : bytes) hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
-    return hex;
-}
-
 std::string token() {
-    return toHex(randomBytes(16));
+    return GameSecurity::Digest::hex(GameSecurity::Digest::randomBytes(16));
 }
 
 std::uint64_t below(std::uint64_t end) {
@@ -68,7 +56,7 @@ std::uint64_t below(std::uint64_t end) {
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % end;
     for (;;) {
         std::uint64_t value = 0;
-        const std::string bytes = randomBytes(sizeof value);
+        const std::string bytes = GameSecurity::Digest::randomBytes(sizeof value);
         for (const char byte : bytes) value = (value << 8) | static_cast<unsigned char>(byte);
         if (value < limit) return value % end;
     }
@@ -81,8 +69,9 @@ std::string password() {
 }
 
 std::string hashPassword(std::string_view password) {
-    const std::string salt = randomBytes(kSaltBytes);
-    return fmt::format("{}${}${}${}", kScheme, kIterations, toHex(salt), toHex(derive(password, salt, kIterations)));
+    const std::string salt = GameSecurity::Digest::randomBytes(kSaltBytes);
+    return fmt::format("{}${}${}${}", kScheme, kIterations, GameSecurity::Digest::hex(salt),
+                       GameSecurity::Digest::hex(derive(password, salt, kIterations)));
 }
 
 bool passwordMatches(std::string_view password, std::string_view stored) {

@@ -6,8 +6,6 @@
 
 namespace ovandrel::secrets {
 
-/// Bytes from the operating system's cryptographic source.
-std::string randomBytes(std::size_t count);
 /// 32 lower-case hexadecimal digits, for an access token.
 std::string token();
 /// A password a player can copy from the screen: letters and digits that cannot be mistaken for each other.
@@ -19,7 +17,5 @@ std::uint64_t below(std::uint64_t end);
 std::string hashPassword(std::string_view password);
 /// Whether `password` gives `stored`, compared in constant time.
 bool passwordMatches(std::string_view password, std::string_view stored);
-
-std::string toHex(std::string_view bytes);
 
 }  // namespace ovandrel::secrets

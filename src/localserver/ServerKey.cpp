@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "base/Log.h"
 #include "base/Base64.h"
+#include "base/Log.h"
 
 namespace ovandrel {
 namespace {

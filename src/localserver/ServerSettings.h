@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/BuildSettings.h"
+
 namespace ovandrel {
 
 /// What the local server shares with the game: the game's identifier, the salted digest that makes the "hash"
@@ -17,6 +19,9 @@ struct ServerSettings {
     std::function<std::string(std::string_view)> fixedKeyEncrypt;
     /// Wrong passwords in a row before recovery of that account is slowed down.
     int freeWrongPasswords = 3;
+
+    /// The game's own values, with the ciphers of the build settings in use.
+    static ServerSettings fromBuild(const BuildSettings& build);
 };
 
 }  // namespace ovandrel

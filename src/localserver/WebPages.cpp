@@ -76,12 +76,12 @@ WebPages::WebPages(const ServerKey& key, CloudSaves& saves, const ServerSettings
     http.Get(kPublicKeyPage, [&key, &settings](const httplib::Request&, httplib::Response& response) {
         response.set_content(settings.fixedKeyEncrypt(key.modulusBase64()), "text/plain");
     });
-    http.Post(kVersionPage, [&settings](const httplib::Request&, httplib::Response& response,
-                                        const httplib::ContentReader& reader) {
-        std::string ignored;
-        readBody(reader, ignored);
-        response.set_content(std::to_string(settings.clientVersion), "text/plain");
-    });
+    http.Post(kVersionPage,
+              [&settings](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& reader) {
+                  std::string ignored;
+                  readBody(reader, ignored);
+                  response.set_content(std::to_string(settings.clientVersion), "text/plain");
+              });
     http.Post(kCloudSavePage,
               [&saves](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& reader) {
                   std::string body;
