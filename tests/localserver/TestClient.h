@@ -13,7 +13,8 @@ class TestClient {
 public:
     TestClient(std::uint16_t port, std::uint16_t webPort);
 
-    /// Returns the key index the server gave.
+    /// Returns the key index the server gave. The session key is the process's own, as in the game, so of two
+    /// clients only the one that exchanged last can be understood.
     std::string exchangeKey();
     /// One request line and its reply line, in clear; "" when the server closed without answering.
     std::string roundTrip(const std::string& line) const;
