@@ -137,7 +137,8 @@ Json complete(ServerRequest& request, farm::Plot plot) {
     const std::int64_t gems = request.number("newValue");
     const std::int64_t lowest = speedUpPrice(plot.upgradeFinish - request.now - farm::kGraceSeconds);
     const std::int64_t highest = speedUpPrice(plot.upgradeFinish - request.now + kSlowClock);
-    if (gems < lowest || (gems > 0 && gems > highest)) throw Refusal(lowest > 0 ? "Not finished yet" : "Wrong price");
+    if (gems < lowest) throw Refusal("Not finished yet");
+    if (gems > 0 && gems > highest) throw Refusal("Wrong price");
     if (gems > 0) request.stats().spend("gem", gems);
 
     std::int64_t xp = 0;
