@@ -22,6 +22,10 @@ public:
 
 /// A local server on free loopback ports over a data folder of its own, with a client that has exchanged its key.
 class ServerFixture : public ::testing::Test {
+public:
+    /// The game's resources beside the test program.
+    static std::filesystem::path resources();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -33,7 +37,6 @@ protected:
     static Json with(std::string_view text) { return Json::parse(text); }
     /// The account's rows, for comparing the whole state before and after.
     std::string snapshot() const;
-    static std::filesystem::path resources();
 
     std::filesystem::path folder;
     TestClock clock;
