@@ -142,7 +142,7 @@ Json loginReply(ServerRequest& request, const std::string& password) {
     SQLite::Statement update{request.db,
                              "UPDATE account SET token = ?, last_login = ?, lang = ?, model = ?, gcm = ?, device = ? "
                              "WHERE pid = ?"};
-    update.bind(1, token);
+    update.bind(1, secrets::tokenDigest(token));
     update.bind(2, request.now);
     update.bind(3, cleanText(request.text("lang"), kLongestField));
     update.bind(4, cleanText(request.text("model"), kLongestField));

@@ -4,6 +4,7 @@
 
 #include "localserver/Refusal.h"
 #include "localserver/RequestTable.h"
+#include "localserver/Secrets.h"
 
 namespace ovandrel {
 namespace {
@@ -35,7 +36,7 @@ Json CloudSaves::serve(const std::map<std::string, std::string>& form) {
     try {
         return db_.transaction([&](SQLite::Database& db) {
             SQLite::Statement account{db, "SELECT pid FROM account WHERE token = ?"};
-            account.bind(1, token);
+            account.bind(1, secrets::tokenDigest(token));
             if (!account.executeStep()) throw Refusal("Invalid Token");
             const std::int64_t pid = account.getColumn(0).getInt64();
             SQLite::Statement stored{db, "SELECT text, stamp FROM save WHERE pid = ?"};

@@ -25,12 +25,17 @@ constexpr const char* kDatabaseFile = "server.sqlite";
 constexpr const char* kKeyFile = "server-key.pem";
 constexpr std::uint64_t kIndexRange = 1'000'000'000;
 
+/// The accounts and the key are the owner's alone.
+void privateFolder(const std::filesystem::path& folder) {
+    if (std::filesystem::create_directories(folder)) std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
 }  // namespace
 
 struct LocalServer::Parts {
     explicit Parts(const Options& options)
         : catalogue(Catalogue::load(options.resources)),
-          db((std::filesystem::create_directories(options.dataFolder), options.dataFolder / kDatabaseFile)),
+          db((privateFolder(options.dataFolder), options.dataFolder / kDatabaseFile)),
           key(ServerKey::loadOrCreate(options.dataFolder / kKeyFile)),
           sessions(options.sessionKeys, std::int64_t(secrets::below(kIndexRange)) + 1),
           requests(db, catalogue, options.settings, options.clock ? *options.clock : wallClock,

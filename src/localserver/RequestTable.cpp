@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "localserver/Refusal.h"
+#include "localserver/Secrets.h"
 
 namespace ovandrel {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 std::int64_t accountOfToken(SQLite::Database& db, const std::string& token) {
     if (token.empty()) return 0;
     SQLite::Statement query{db, "SELECT pid FROM account WHERE token = ?"};
-    query.bind(1, token);
+    query.bind(1, secrets::tokenDigest(token));
     return query.executeStep() ? query.getColumn(0).getInt64() : 0;
 }
 

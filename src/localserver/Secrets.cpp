@@ -51,6 +51,14 @@ std::string token() {
     return GameSecurity::Digest::hex(GameSecurity::Digest::randomBytes(16));
 }
 
+std::string tokenDigest(std::string_view token) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(token.data(), token.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("token digest failed");
+    return GameSecurity::Digest::hex(std::string_view{reinterpret_cast<const char*>(digest), length});
+}
+
 std::uint64_t below(std::uint64_t end) {
     if (end <= 1) return 0;
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % end;

@@ -8,6 +8,8 @@ namespace ovandrel::secrets {
 
 /// 32 lower-case hexadecimal digits, for an access token.
 std::string token();
+/// What the accounts keep of a token: its SHA-256, so a copy of the accounts opens no session.
+std::string tokenDigest(std::string_view token);
 /// A password a player can copy from the screen: letters and digits that cannot be mistaken for each other.
 std::string password();
 /// A whole number from 0 up to, but without, `end`, with no bias.

@@ -135,9 +135,14 @@ TEST_F(Login, theServerKeyIsMadeOnceAndKeptPrivate) {
     EXPECT_EQ(client->get("/api/pkey.php"), page);
 }
 
-TEST_F(Login, noPasswordIsStoredInTheClear) {
+TEST_F(Login, neitherPasswordNorTokenIsStoredInTheClear) {
     const std::string pass = client->login()["pass"].asString();
-    EXPECT_EQ(snapshot().find(pass), std::string::npos);
+    const std::string rows = snapshot();
+    EXPECT_EQ(rows.find(pass), std::string::npos);
+    EXPECT_EQ(rows.find(client->token), std::string::npos);
+    const auto perms = std::filesystem::status(folder / "server.sqlite").permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
 }
 
 }  // namespace
