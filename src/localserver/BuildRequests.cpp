@@ -134,9 +134,11 @@ std::int64_t speedUpPrice(std::int64_t secondsLeft) {
 
 Json complete(ServerRequest& request, farm::Plot plot) {
     if (plot.upgrade == 0) throw Refusal("Nothing to complete");
-    const std::int64_t gems = request.number("newValue");
+    std::int64_t gems = request.number("newValue");
     const std::int64_t lowest = speedUpPrice(plot.upgradeFinish - request.now - farm::kGraceSeconds);
     const std::int64_t highest = speedUpPrice(plot.upgradeFinish - request.now + kSlowClock);
+    // A panel left open past the end prices the finished step at 0 or less; it costs nothing then.
+    if (lowest == 0 && gems < 0) gems = 0;
     if (gems < lowest) throw Refusal("Not finished yet");
     if (gems > 0 && gems > highest) throw Refusal("Wrong price");
     if (gems > 0) request.stats().spend("gem", gems);

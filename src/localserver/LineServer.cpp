@@ -175,6 +175,10 @@ void LineServer::stop() {
     }
     for (std::thread& thread : threads_) thread.join();
     threads_.clear();
+    // A connection that was ending while it was told to close may have posted that after the threads ran out of
+    // work; run what is left, so that nothing holds the connection.
+    state_->io.restart();
+    state_->io.run();
 }
 
 }  // namespace ovandrel
