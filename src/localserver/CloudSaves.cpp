@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "base/Log.h"
 #include "localserver/Refusal.h"
 #include "localserver/RequestTable.h"
 #include "localserver/Secrets.h"
@@ -64,6 +65,9 @@ Json CloudSaves::serve(const std::map<std::string, std::string>& form) {
         });
     } catch (const Refusal& refusal) {
         return RequestTable::error(refusal.what());
+    } catch (const std::exception& fault) {
+        logs::error("A cloud save failed: {}", fault.what());
+        return RequestTable::error("Server error");
     }
 }
 

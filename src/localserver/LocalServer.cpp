@@ -27,7 +27,8 @@ constexpr std::uint64_t kIndexRange = 1'000'000'000;
 
 /// The accounts and the key are the owner's alone.
 void privateFolder(const std::filesystem::path& folder) {
-    if (std::filesystem::create_directories(folder)) std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    if (std::filesystem::create_directories(folder))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

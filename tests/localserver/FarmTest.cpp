@@ -97,7 +97,8 @@ TEST_F(Farm, landIsBoughtAndCompletedAtOnce) {
     const int gems = stats()["gem"].asInt();
     ASSERT_FALSE(plotRequest("upgrade", 4, with(R"({"newValue":"landEmpt"})")).contains("error"));
     EXPECT_FALSE(plotRequest("complete", 4, with(R"({"newValue":0})")).contains("error"));
-    EXPECT_EQ(plotRequest("upgrade", 12, with(R"({"newValue":"landEmpt"})"))["error"].asString(), "This plot is locked");
+    EXPECT_EQ(plotRequest("upgrade", 12, with(R"({"newValue":"landEmpt"})"))["error"].asString(),
+              "This plot is locked");
     EXPECT_EQ(stats()["gem"].asInt(), gems);
     const Json plots = client->login(with("{\"id\":" + account["pid"].asString() + "}"))["build"];
     EXPECT_EQ(plots[4]["type"].asString(), "landEmpt");

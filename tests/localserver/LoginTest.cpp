@@ -103,7 +103,8 @@ TEST_F(Login, socialIdsOpenTheSameAccountEachTime) {
 
 TEST_F(Login, renameLanguageAndTimeAnswer) {
     client->login();
-    EXPECT_EQ(client->request("rename", with(R"({"nick":"  Shepherd\u0007 Joe  "})"))["nick"].asString(), "Shepherd Joe");
+    EXPECT_EQ(client->request("rename", with(R"({"nick":"  Shepherd\u0007 Joe  "})"))["nick"].asString(),
+              "Shepherd Joe");
     EXPECT_EQ(client->request("rename", with(R"({"nick":"   "})"))["error"].asString(), "Empty name");
     const Json lang = Json::parse(client->request("language", with(R"({"lang":"jp"})"))["lang"].asString());
     EXPECT_TRUE(lang.isObject());
@@ -113,8 +114,8 @@ TEST_F(Login, renameLanguageAndTimeAnswer) {
 
 TEST_F(Login, theFarmSurvivesARestart) {
     const Json created = client->login();
-    ASSERT_FALSE(client->request("drawPet", with(R"({"version":2,"currency":"coin","amount":400,"pool":1})"))
-                     .contains("error"));
+    ASSERT_FALSE(
+        client->request("drawPet", with(R"({"version":2,"currency":"coin","amount":400,"pool":1})")).contains("error"));
     restart();
     Json same = Json::object();
     same.set("id", std::stoll(created["pid"].asString()));

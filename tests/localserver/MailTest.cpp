@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
 
 #include "base/BuildSettings.h"
 #include "localserver/Catalogue.h"

@@ -1,10 +1,9 @@
+#include <asio.hpp>
 #include <gtest/gtest.h>
 
-#include <asio.hpp>
-
+#include "base/Base64.h"
 #include "localserver/ServerFixture.h"
 #include "localserver/SessionKeys.h"
-#include "base/Base64.h"
 #include "security/NodeEncrypt.h"
 
 namespace ovandrel::testing {

@@ -20,7 +20,8 @@ protected:
         account = client->login();
         lamb = client->request("drawPet", with(R"({"version":2,"currency":"coin","amount":400,"pool":1})"));
         adult = client->request("drawPet", with(R"({"version":2,"currency":"coin","amount":400,"pool":1})"));
-        client->request("pet", with("{\"action\":\"updateStatus\",\"newValue\":1,\"petID\":" + adult["petID"].dump() + "}"));
+        client->request("pet",
+                        with("{\"action\":\"updateStatus\",\"newValue\":1,\"petID\":" + adult["petID"].dump() + "}"));
         client->request("pet", with("{\"action\":\"harvest\",\"newValue\":1,\"petID\":" + adult["petID"].dump() + "}"));
         home = account["build"][0]["bID"].asInt();
         land = account["build"][1]["bID"].asInt();

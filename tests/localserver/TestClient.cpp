@@ -1,8 +1,8 @@
 #include "localserver/TestClient.h"
 
+#include <asio.hpp>
 #include <httplib.h>
 
-#include <asio.hpp>
 #include <stdexcept>
 
 #include "base/BuildSettings.h"

@@ -1,7 +1,6 @@
 // The local game server alone: the same server the game runs inside itself, for a game started with --server.
 
 #include <CLI/CLI.hpp>
-
 #include <pthread.h>
 
 #include <csignal>
