@@ -197,6 +197,15 @@ TEST_F(Farm, theAltarTakesAGrownSheepForGoods) {
     EXPECT_EQ(refused("breed", offer).asString(), "This sheep cannot be offered") << "it is a ghost now";
 }
 
+TEST_F(Farm, achievementCountersFollowWhatTheServerGave) {
+    ok("drawPet", with(R"({"version":2,"currency":"coin","amount":400,"pool":1})"));
+    const Json counters = ok("achieve", Json::object())["achieve"];
+    int lambs = 0;
+    for (const auto& [key, count] : counters.members())
+        if (key.starts_with("pet")) lambs += count.asInt();
+    EXPECT_EQ(lambs, 1);
+}
+
 TEST_F(Farm, evolutionFollowsTheBreedTable) {
     const Json sheep = adult(0);
     Json evolve = with(R"({"action":"updateType"})");

@@ -99,6 +99,8 @@ TEST_F(Login, socialIdsOpenTheSameAccountEachTime) {
     EXPECT_EQ(client->request("updateFB", with(R"({"fb":"12345"})"))["error"].asString(), "Account already bound");
     EXPECT_FALSE(client->request("updateFB", with(R"({"fb":"999"})")).contains("error"));
     EXPECT_EQ(client->login(with(R"({"fb":"999"})"))["pid"].asString(), google["pid"].asString());
+    EXPECT_EQ(client->request("updateG", with(R"({"google":"g-78"})"))["googleID"].asString(), "g-78");
+    EXPECT_EQ(client->login(with(R"({"google":"g-78"})"))["pid"].asString(), google["pid"].asString());
 }
 
 TEST_F(Login, renameLanguageAndTimeAnswer) {
