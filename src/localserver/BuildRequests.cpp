@@ -2,7 +2,9 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "localserver/FarmRecords.h"
 #include "localserver/Odds.h"
@@ -289,6 +291,7 @@ Json collectLamb(ServerRequest& request) {
         ram = farm::pet(request, room.ram);
         ewe = farm::pet(request, room.ewe);
     } catch (const Refusal&) {
+        // A parent that is gone brings no lamb, but the room is emptied all the same rather than kept busy.
     }
     if (ram && ewe && !odds::chance(request.random, request.catalogue.odds()["breeding"]["fail"].asDouble())) {
         reply = farm::newPet(request, lambBreed(request, *ram, *ewe), farm::kLamb);

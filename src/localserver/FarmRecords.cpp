@@ -2,6 +2,8 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
+
 #include "localserver/Refusal.h"
 #include "localserver/ServerClock.h"
 

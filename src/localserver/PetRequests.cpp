@@ -2,6 +2,8 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
+
 #include "localserver/FarmRecords.h"
 #include "localserver/Odds.h"
 #include "localserver/Refusal.h"
