@@ -11,6 +11,8 @@ class DeviceClock;
 class Display;
 class Engine;
 class DesktopPlatform;
+class LocalServer;
+class FollowingServerClock;
 
 /// Why the game could not start, in one line for the player: no display, a broken settings file, a second copy on
 /// the same data folder, a missing resource.
@@ -49,8 +51,12 @@ public:
 private:
     void installSettings(const GameOptions& options);
     void checkResources() const;
+    void connectServer(const GameOptions& options);
+    void startLocalServer();
 
     std::unique_ptr<DesktopPlatform> platform_;
+    std::unique_ptr<FollowingServerClock> serverClock_;
+    std::unique_ptr<LocalServer> localServer_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Display> display_;
 };
