@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "ui/TouchArea.h"
-#include "ui/UiScreen.h"
 #include "ui/UiSound.h"
 #include "ui/Widget.h"
 
@@ -69,7 +68,7 @@ void Button::onPress(bool pressed) {
 
 void Button::onDrag(Vec2 step) {
     if (!pressed_) return;
-    travelled_ += magnitude(step) / UiScreen::pixelsPerUnit();
+    travelled_ += magnitude(step);
     if (travelled_ > kTapSlop) {
         pressed_ = false;
         tint();

@@ -32,10 +32,10 @@ protected:
     void flick(float perFrame, int frames) {
         auto& router = TouchRouter::shared();
         Vec2 at{0, 50};
-        router.press(at);
+        router.press(screen(at));
         for (int i = 0; i < frames; ++i) {
             at.y += perFrame;
-            router.moveTo(at);
+            router.moveTo(screen(at));
             frame();
         }
         router.release();
@@ -84,7 +84,7 @@ TEST_F(ScrollViewTest, AHardFlickStopsAtTheLastRow) {
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsTheListUnderThePointer) {
-    TouchRouter::shared().hover({0, 50});
+    TouchRouter::shared().hover(screen({0, 50}));
     TouchRouter::shared().wheel(-1);
     play(2);
     EXPECT_GT(scrolled(), 50);

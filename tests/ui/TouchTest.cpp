@@ -40,20 +40,19 @@ TEST_F(TouchTest, APressGoesToTheTopmostAreaThatIsShownAndEnabled) {
     }
 }
 
-TEST_F(TouchTest, WhatNoWidgetTakesFallsThroughInScreenPixels) {
-    UiScreen::resize({1440, 2560});  // two pixels a unit
+TEST_F(TouchTest, WhatNoWidgetTakesFallsThroughInScreenPoints) {
     GameObject& farm = GameObject::create("farm");
     TouchLog& background = farm.addComponent<TouchLog>();
     TouchRouter::shared().setFallThrough(&farm);
     TouchLog& button = box("button", root.transform(), {0, 300}, {200, 100});
 
     auto& router = TouchRouter::shared();
-    router.press({0, 0});
-    router.moveTo({30, -10});
-    EXPECT_EQ(router.touchPosition(), Vec2(720 + 60, 1280 - 20));  // from the bottom left, y up
+    router.press(screen({0, 0}));
+    router.moveTo(screen({30, -10}));
+    EXPECT_EQ(router.touchPosition(), Vec2(360 + 30, 640 - 10));  // from the bottom left, y up
     router.release();
     EXPECT_EQ(background.events, (Events{"press", "drag", "release"}));
-    EXPECT_EQ(background.dragged, Vec2(60, -20));
+    EXPECT_EQ(background.dragged, Vec2(30, -10));
 
     background.events.clear();
     tap({0, 300});
@@ -65,8 +64,8 @@ TEST_F(TouchTest, TheReleaseGoesWhereThePressWentWhereverTheFingerEnds) {
     TouchLog& first = box("first", root.transform(), {-200, 0}, {150, 150});
     TouchLog& second = box("second", root.transform(), {200, 0}, {150, 150});
     auto& router = TouchRouter::shared();
-    router.press({-200, 0});
-    router.moveTo({200, 0});
+    router.press(screen({-200, 0}));
+    router.moveTo(screen({200, 0}));
     router.release();
     EXPECT_EQ(first.events, (Events{"press", "drag", "release"}));
     EXPECT_TRUE(second.events.empty());
@@ -121,13 +120,13 @@ protected:
 
     TouchLog& log = box("sell", root.transform(), {0, 0}, {200, 100});
     Button& button = log.gameObject().addComponent<Button>();
-    Sprite& sprite = *log.gameObject().getComponent<Sprite>();
+    UiSprite& sprite = *log.gameObject().getComponent<UiSprite>();
     int clicks = 0;
     Events sounds;
 };
 
 TEST_F(ButtonTest, ATapTintsItGreyWhilePressedThenClicksWithItsSound) {
-    TouchRouter::shared().press({0, 0});
+    TouchRouter::shared().press(screen({0, 0}));
     EXPECT_EQ(sprite.color(), Button::kPressedTint);
     EXPECT_EQ(clicks, 0);
     TouchRouter::shared().release();
@@ -138,9 +137,9 @@ TEST_F(ButtonTest, ATapTintsItGreyWhilePressedThenClicksWithItsSound) {
 
 TEST_F(ButtonTest, AFingerThatWandersOffToDragIsNoTap) {
     auto& router = TouchRouter::shared();
-    router.press({0, 0});
-    router.moveTo({10, 0});
-    router.moveTo({10, 30});  // 40 units in all
+    router.press(screen({0, 0}));
+    router.moveTo(screen({10, 0}));
+    router.moveTo(screen({10, 30}));  // 40 units in all
     EXPECT_EQ(sprite.color(), kWhite);
     router.release();
     EXPECT_EQ(clicks, 0);
