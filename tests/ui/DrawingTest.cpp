@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "UiFixture.h"
+#include "engine/ArtFolder.h"
+#include "engine/Camera.h"
+#include "engine/Display.h"
+#include "ui/Label.h"
+
+namespace ovandrel {
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+constexpr Rgb kRed{0xEF, 0x6F, 0x5B};
+constexpr Rgb kWhiteRgb{255, 255, 255};
+
+// The interface drawn by its camera into a display without a window, read back pixel by pixel.
+class DrawingTest : public UiFixture {
+protected:
+    DrawingTest() {
+        art.square("Art/red.svg", "#EF6F5B");
+        GameObject& eye = GameObject::create("interface camera");
+        eye.transform().setPosition({0, 0, -10});
+        Camera& camera = eye.addComponent<Camera>();
+        camera.orthographicSize = Camera::kInterfaceSize;
+        camera.clears = true;
+    }
+
+    // The colour at a point of the interface.
+    Rgb at(const Image& image, Vec2 point) const {
+        const Vec2 screen = UiFixture::screen(point);
+        const int x = static_cast<int>(screen.x);
+        const int y = image.height - 1 - static_cast<int>(screen.y);
+        const std::uint32_t value = image.rgba.at(static_cast<std::size_t>(y * image.width + x));
+        return {static_cast<int>(value & 0xFF), static_cast<int>(value >> 8 & 0xFF),
+                static_cast<int>(value >> 16 & 0xFF)};
+    }
+
+    UiSprite& sprite(Transform& parent, Vec2 position, Vec2 size) {
+        GameObject& object = GameObject::create("red", parent);
+        object.transform().setLocalPosition({position, 0});
+        UiSprite& made = object.addComponent<UiSprite>();
+        made.setSpriteName("Art/red.svg");
+        made.setSize(size);
+        return made;
+    }
+
+    ArtFolder art;
+    std::unique_ptr<Display> display = Display::openHeadless();
+};
+
+TEST_F(DrawingTest, SpritesDrawInInterfaceUnitsInsideTheirPanelsClip) {
+    sprite(root.transform(), {-200, 0}, {100, 100});
+    GameObject& list = GameObject::create("list", root.transform());
+    list.addComponent<Panel>().setClipping(Rect::around(Vec2(200, 0), {100, 100}));
+    sprite(list.transform(), {200, 40}, {100, 100});
+    const Image shot = display->capture();
+    EXPECT_EQ(at(shot, {-200, 0}), kRed);
+    EXPECT_EQ(at(shot, {-200, 60}), kWhiteRgb);
+    EXPECT_EQ(at(shot, {200, 20}), kRed);
+    EXPECT_EQ(at(shot, {200, 70}), kWhiteRgb) << "inside the sprite, outside the clip";
+}
+
+TEST_F(DrawingTest, AFilledSpriteShowsItsShare) {
+    UiSprite& bar = sprite(root.transform(), {0, 0}, {400, 40});
+    bar.setKind(UiSprite::Kind::filled);
+    bar.setFillAmount(0.25f);
+    const Image shot = display->capture();
+    EXPECT_EQ(at(shot, {-150, 0}), kRed);
+    EXPECT_EQ(at(shot, {-50, 0}), kWhiteRgb);
+}
+
+TEST_F(DrawingTest, LabelsShowTheirMarkupColours) {
+    Label& label = GameObject::create("title", root.transform()).addComponent<Label>();
+    label.setOverflow(Overflow::resizeFreely);
+    label.setFontSize(120);
+    label.setText("[EF6F5B]WW[-][1030FF]WW[-]");
+    const Image shot = display->capture();
+    const auto count = [&](auto wanted, float fromX, float toX) {
+        int found = 0;
+        for (float x = fromX; x < toX; x += 2) {
+            for (float y = -50; y < 50; y += 2) found += wanted(at(shot, {x, y})) ? 1 : 0;
+        }
+        return found;
+    };
+    const Rect box = label.localRect();
+    const auto reddish = [](Rgb c) { return c[0] > 200 && c[1] < 160 && c[2] < 140; };
+    const auto bluish = [](Rgb c) { return c[2] > 200 && c[0] < 100; };
+    EXPECT_GT(count(reddish, box.min.x, 0), 50);
+    EXPECT_EQ(count(bluish, box.min.x, box.min.x + box.size().x * 0.4f), 0);
+    EXPECT_GT(count(bluish, 0, box.max.x), 50);
+}
+
+}  // namespace
+}  // namespace ovandrel
