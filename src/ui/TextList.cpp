@@ -17,7 +17,7 @@ void TextList::setLabel(Label& label) {
 
 void TextList::add(std::string paragraph) {
     auto* scroll = gameObject().getComponent<ScrollView>();
-    const bool atEnd = !scroll || scroll->progress() >= 0.99f || paragraphs_.empty();
+    const bool atEnd = !scroll || scroll->atEnd() || paragraphs_.empty();
     paragraphs_.push_back(std::move(paragraph));
     while (paragraphs_.size() > kMostParagraphs) paragraphs_.pop_front();
     show(atEnd);
