@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/Handle.h"
@@ -30,6 +31,16 @@ public:
     /// The object whose touch area is the topmost at `screen` (screen points), or null when touches there fall
     /// through. A clipping panel hides what lies outside its region from touches as from sight.
     static GameObject* hitTest(Vec2 screen);
+
+    /// One thing that the player can see, as a scripted player or a test reads the screen.
+    struct ShownItem {
+        GameObject* object = nullptr;
+        std::string text;           ///< a label's text without mark-up; empty for other widgets
+        Rect box;                   ///< screen points
+        bool takesTouches = false;  ///< a tap at its centre reaches it: it has a touch area and nothing covers it
+    };
+    /// Every shown widget that is visible (not faded out, not clipped away), in drawing order.
+    static std::vector<ShownItem> shownItems();
 
     /// From the object's own units to its root's interface units.
     static Affine toInterface(const GameObject& object);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "UiFixture.h"
 #include "ui/Blocker.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/UiSound.h"
 
 namespace ovandrel {
@@ -108,6 +110,25 @@ TEST_F(TouchTest, SmallTargetsStillGetAFingerSizedArea) {
     EXPECT_EQ(icon.events, (Events{"press", "release"}));
     tap({50, 0});
     EXPECT_EQ(icon.events.size(), 2u);
+}
+
+TEST_F(TouchTest, TheShownItemsTellWhatCanBeTappedAndWhatIsCovered) {
+    box("hud", root.transform(), {0, 400}, {200, 100});
+    GameObject& panel = GameObject::create("panel", root.transform());
+    panel.addComponent<Blocker>();
+    TouchLog& sell = box("sell", panel.transform(), {0, -400}, {200, 100});
+    Label& caption = GameObject::create("caption", sell.transform()).addComponent<Label>();
+    caption.setText("[FFFFFF]Sell[-]");
+    const auto items = UiRoot::shownItems();
+    const auto find = [&](const std::string& name) {
+        return std::find_if(items.begin(), items.end(), [&](auto& item) { return item.object->name() == name; });
+    };
+    ASSERT_NE(find("caption"), items.end());
+    EXPECT_EQ(find("caption")->text, "Sell");
+    EXPECT_TRUE(find("caption")->takesTouches) << "a tap on the caption reaches its button";
+    EXPECT_EQ(find("sell")->box, Rect::around(screen({0, -400}), {200, 100}));
+    ASSERT_NE(find("hud"), items.end());
+    EXPECT_FALSE(find("hud")->takesTouches) << "the panel's blocker covers it";
 }
 
 class ButtonTest : public UiFixture {
