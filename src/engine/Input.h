@@ -62,6 +62,8 @@ private:
     std::vector<InputEvent> handing_;
     bool fingerDown_ = false;
     Vec2 fingerPosition_{0};
+    // Where the finger was last reported, for the steps of scripted moves.
+    Vec2 lastPushed_{0};
 };
 
 }  // namespace ovandrel

@@ -95,11 +95,7 @@ std::string withSwaps(std::string_view text, const ColorSwaps& swaps) {
     return result;
 }
 
-std::string cacheKey(std::string_view name, float scale, const ColorSwaps& swaps) {
-    std::string key = fmt::format("{}@{}", name, scale);
-    for (const auto& [from, to] : swaps) key += fmt::format("|{}>{}", from, to);
-    return key;
-}
+const ColorSwaps kNoSwaps;
 
 }  // namespace
 
@@ -162,7 +158,7 @@ std::optional<Vec2> Pictures::naturalSize(std::string_view name) {
 const Picture* Pictures::get(std::string_view name, float scale, const ColorSwaps& swaps) {
     const bool svg = isSvg(name);
     const float raster = svg ? rasterScale(scale) : 1;
-    const std::string key = cacheKey(name, raster, svg ? swaps : ColorSwaps{});
+    const KeyView key{name, raster, svg ? swaps : kNoSwaps};
     if (const auto found = cache_.find(key); found != cache_.end()) return found->second ? &*found->second : nullptr;
 
     std::optional<Picture> made;
@@ -177,7 +173,7 @@ const Picture* Pictures::get(std::string_view name, float scale, const ColorSwap
         }
     }
     if (!made) logs::warning("the picture \"{}\" could not be read", name);
-    const auto placed = cache_.emplace(key, made).first;
+    const auto placed = cache_.emplace(Key{std::string(name), raster, key.swaps}, made).first;
     return placed->second ? &*placed->second : nullptr;
 }
 

@@ -72,7 +72,29 @@ private:
     SDL_Renderer* renderer_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<SDL_Texture*> ownTextures_;
-    std::map<std::string, std::optional<Picture>, std::less<>> cache_;
+    // Looked up every time a drawing changes scale, so a lookup must not allocate.
+    struct Key {
+        std::string name;
+        float scale;
+        ColorSwaps swaps;
+    };
+    struct KeyView {
+        std::string_view name;
+        float scale;
+        const ColorSwaps& swaps;
+    };
+    struct KeyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            if (a.name != b.name) return a.name < b.name;
+            if (a.scale != b.scale) return a.scale < b.scale;
+            return swapsOf(a) < swapsOf(b);
+        }
+        static const ColorSwaps& swapsOf(const Key& key) { return key.swaps; }
+        static const ColorSwaps& swapsOf(const KeyView& key) { return key.swaps; }
+    };
+    std::map<Key, std::optional<Picture>, KeyOrder> cache_;
 };
 
 }  // namespace ovandrel
