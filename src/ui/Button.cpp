@@ -1,8 +1,8 @@
 #include "ui/Button.h"
 
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "ui/TouchArea.h"
-#include "ui/UiSound.h"
 #include "ui/Widget.h"
 
 namespace ovandrel {
@@ -62,7 +62,7 @@ void Button::onPress(bool pressed) {
     pressed_ = false;
     tint();
     if (!tapped || !isActiveAndEnabled()) return;
-    UiSound::play(clickSound_);
+    if (!clickSound_.empty()) Audio::instance().play(clickSound_);
     clicked.emit();
 }
 

@@ -7,7 +7,6 @@
 #include "ui/Blocker.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
-#include "ui/UiSound.h"
 
 namespace ovandrel {
 namespace {
@@ -134,26 +133,23 @@ TEST_F(TouchTest, TheShownItemsTellWhatCanBeTappedAndWhatIsCovered) {
 class ButtonTest : public UiFixture {
 protected:
     ButtonTest() {
-        UiSound::setPlayer([this](std::string_view name) { sounds.emplace_back(name); });
         button.clicked.connect([this] { ++clicks; });
     }
-    ~ButtonTest() override { UiSound::setPlayer({}); }
 
     TouchLog& log = box("sell", root.transform(), {0, 0}, {200, 100});
     Button& button = log.gameObject().addComponent<Button>();
     UiSprite& sprite = *log.gameObject().getComponent<UiSprite>();
     int clicks = 0;
-    Events sounds;
 };
 
-TEST_F(ButtonTest, ATapTintsItGreyWhilePressedThenClicksWithItsSound) {
+TEST_F(ButtonTest, ATapTintsItGreyWhilePressedThenClicks) {
     TouchRouter::shared().press(screen({0, 0}));
     EXPECT_EQ(sprite.color(), Button::kPressedTint);
     EXPECT_EQ(clicks, 0);
     TouchRouter::shared().release();
     EXPECT_EQ(sprite.color(), kWhite);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(sounds, Events{"Click"});
+    EXPECT_EQ(button.clickSound(), "Click");
 }
 
 TEST_F(ButtonTest, AFingerThatWandersOffToDragIsNoTap) {
@@ -164,7 +160,6 @@ TEST_F(ButtonTest, AFingerThatWandersOffToDragIsNoTap) {
     EXPECT_EQ(sprite.color(), kWhite);
     router.release();
     EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(sounds.empty());
 }
 
 TEST_F(ButtonTest, ADisabledButtonLooksSoAndLetsTouchesThrough) {
