@@ -29,8 +29,6 @@ struct Match {
 
 // Asks fontconfig for the face; a substitute of another family is refused, since it would change the look silently.
 Match findFace(const std::string& pattern) {
-    static const bool initialised = FcInit();
-    if (!initialised) throw std::runtime_error("fontconfig could not start");
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
@@ -79,12 +77,14 @@ FontLibrary& FontLibrary::shared() {
 }
 
 FontLibrary::FontLibrary() {
+    if (!FcInit()) throw std::runtime_error("fontconfig could not start");
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     setLanguage("en");
 }
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.first);
+    FcFini();
 }
 
 void FontLibrary::setLanguage(std::string_view code) {
