@@ -110,6 +110,7 @@ UiRoot* UiRoot::of(const GameObject& object) {
 
 void UiRoot::setCamera(const Camera* camera) {
     camera_ = camera;
+    cameraChosen_ = camera != nullptr;
 }
 
 Affine UiRoot::interfaceToScreen() const {
@@ -127,6 +128,7 @@ Bounds UiRoot::bounds() const {
 }
 
 void UiRoot::draw(Painter& painter, const Camera& camera) {
+    if (cameraChosen_ && camera_.get() != &camera) return;
     camera_ = &camera;
     Display* display = Display::current();
     UiCanvas canvas(&painter, display ? &display->pictures() : nullptr, interfaceToScreen());

@@ -45,7 +45,8 @@ public:
     /// From the object's own units to its root's interface units.
     static Affine toInterface(const GameObject& object);
 
-    /// The camera that draws this root; until one has drawn it, the screen's centre is its origin.
+    /// The camera that draws this root; no other draws it then. Without one, every camera that sees the root's
+    /// layer draws it, and touches follow the last; until one has drawn it, the screen's centre is its origin.
     void setCamera(const Camera* camera);
     Affine interfaceToScreen() const;
     Vec2 screenToInterface(Vec2 screen) const { return interfaceToScreen().inverse()(screen); }
@@ -64,6 +65,7 @@ private:
     Handle<const Camera> camera_;
     unsigned serial_;
     bool listening_ = false;
+    bool cameraChosen_ = false;
 };
 
 }  // namespace ovandrel

@@ -27,6 +27,7 @@ protected:
         Camera& camera = eye.addComponent<Camera>();
         camera.orthographicSize = Camera::kInterfaceSize;
         camera.clears = true;
+        interfaceCamera = &camera;
     }
 
     // The colour at a point of the interface.
@@ -50,6 +51,7 @@ protected:
 
     ArtFolder art;
     std::unique_ptr<Display> display = Display::openHeadless();
+    Camera* interfaceCamera = nullptr;
 };
 
 TEST_F(DrawingTest, SpritesDrawInInterfaceUnitsInsideTheirPanelsClip) {
@@ -62,6 +64,20 @@ TEST_F(DrawingTest, SpritesDrawInInterfaceUnitsInsideTheirPanelsClip) {
     EXPECT_EQ(at(shot, {-200, 60}), kWhiteRgb);
     EXPECT_EQ(at(shot, {200, 20}), kRed);
     EXPECT_EQ(at(shot, {200, 70}), kWhiteRgb) << "inside the sprite, outside the clip";
+}
+
+TEST_F(DrawingTest, TheChosenCameraAloneDrawsTheInterfaceAndPlacesTouches) {
+    GameObject& farmEye = GameObject::create("world camera");
+    farmEye.transform().setPosition({5, 0, -10});
+    farmEye.addComponent<Camera>();  // a world camera that sees every layer, drawn after the interface's
+    UiRoot& interface = *root.getComponent<UiRoot>();
+    interface.setCamera(interfaceCamera);
+    sprite(root.transform(), {-200, 0}, {100, 100});
+    TouchLog& button = box("button", root.transform(), {200, 0}, {100, 100});
+    const Image shot = display->capture();
+    EXPECT_EQ(at(shot, {-200, 0}), kRed);
+    tap({200, 0});
+    EXPECT_EQ(button.events.size(), 2u);
 }
 
 TEST_F(DrawingTest, AFilledSpriteShowsItsShare) {
