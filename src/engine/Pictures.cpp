@@ -119,18 +119,25 @@ struct Pictures::Page {
     }
 };
 
-OwnedPicture::OwnedPicture(OwnedPicture&& other) noexcept : picture_(std::exchange(other.picture_, {})) {}
+OwnedPicture::OwnedPicture(OwnedPicture&& other) noexcept
+    : picture_(std::exchange(other.picture_, {})), renderer_(std::move(other.renderer_)) {}
 
 OwnedPicture& OwnedPicture::operator=(OwnedPicture&& other) noexcept {
     if (this != &other) {
-        if (picture_.texture) SDL_DestroyTexture(picture_.texture);
+        release();
         picture_ = std::exchange(other.picture_, {});
+        renderer_ = std::move(other.renderer_);
     }
     return *this;
 }
 
 OwnedPicture::~OwnedPicture() {
-    if (picture_.texture) SDL_DestroyTexture(picture_.texture);
+    release();
+}
+
+void OwnedPicture::release() {
+    if (picture_.texture && !renderer_.expired()) SDL_DestroyTexture(picture_.texture);
+    picture_ = {};
 }
 
 Pictures::Pictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -228,7 +235,7 @@ OwnedPicture Pictures::make(const Image& image, Vec2 size) {
     SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const Vec2 pixels(static_cast<float>(image.width), static_cast<float>(image.height));
-    return OwnedPicture(Picture{texture, Vec2(0), Vec2(1), pixels, size});
+    return OwnedPicture(Picture{texture, Vec2(0), Vec2(1), pixels, size}, rendererLife_);
 }
 
 }  // namespace ovandrel

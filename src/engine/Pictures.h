@@ -22,20 +22,25 @@ struct Image {
     std::vector<std::uint32_t> rgba;
 };
 
-/// A picture that its owner made and that goes with it, for things drawn often anew such as text.
+/// A picture that its owner made and that goes with it, for things drawn often anew such as text. One that outlives
+/// its display holds nothing, since the display's renderer took its texture along.
 class OwnedPicture {
 public:
     OwnedPicture() = default;
-    explicit OwnedPicture(Picture picture) : picture_(picture) {}
+    OwnedPicture(Picture picture, std::weak_ptr<const void> renderer)
+        : picture_(picture), renderer_(std::move(renderer)) {}
     OwnedPicture(OwnedPicture&& other) noexcept;
     OwnedPicture& operator=(OwnedPicture&& other) noexcept;
     ~OwnedPicture();
 
     const Picture& get() const { return picture_; }
-    explicit operator bool() const { return static_cast<bool>(picture_); }
+    explicit operator bool() const { return picture_ && !renderer_.expired(); }
 
 private:
+    void release();
+
     Picture picture_;
+    std::weak_ptr<const void> renderer_;
 };
 
 /// The game's art: SVG and PNG files from `resources/`, rasterised once each at the scale at which they are drawn,
@@ -70,6 +75,8 @@ private:
     Picture pack(SDL_Surface* surface, Vec2 size);
 
     SDL_Renderer* renderer_;
+    // Lives as long as the renderer, so that owned pictures know whether their texture is still there.
+    std::shared_ptr<const void> rendererLife_ = std::make_shared<int>(0);
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<SDL_Texture*> ownTextures_;
     // Looked up every time a drawing changes scale, so a lookup must not allocate.

@@ -64,6 +64,18 @@ TEST_F(WindowTest, MouseEventsBecomeFingerEventsInScreenPoints) {
     EXPECT_EQ(heard[0].kind, InputEvent::Kind::press);
     EXPECT_NEAR(heard[0].position.x, 360, 2);
     EXPECT_NEAR(heard[0].position.y, 960, 2) << "y grows upwards from the bottom";
+
+    SDL_Event away{};
+    away.type = SDL_WINDOWEVENT;
+    away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&away);
+    display->pumpEvents(engine.input());
+    frame();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[1].kind, InputEvent::Kind::release) << "a finger held when the focus goes is lifted";
+    EXPECT_EQ(heard[1].position, heard[0].position);
+    EXPECT_EQ(heard[2].kind, InputEvent::Kind::focus);
+    EXPECT_FALSE(engine.input().fingerDown());
 }
 
 }  // namespace
