@@ -80,6 +80,25 @@ TEST_F(DrawingTest, TheChosenCameraAloneDrawsTheInterfaceAndPlacesTouches) {
     EXPECT_EQ(button.events.size(), 2u);
 }
 
+TEST_F(DrawingTest, ANineSliceKeepsItsBordersWhileItStretches) {
+    // A red frame ten units wide round a blue middle.
+    art.write("Art/frame.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"70\" height=\"70\">"
+              "<rect width=\"70\" height=\"70\" fill=\"#EF6F5B\"/>"
+              "<rect x=\"10\" y=\"10\" width=\"50\" height=\"50\" fill=\"#5CB8F0\"/></svg>");
+    UiSprite& frame = sprite(root.transform(), {0, 0}, {400, 200});
+    frame.setSpriteName("Art/frame.svg");
+    frame.setKind(UiSprite::Kind::sliced);
+    frame.setBorders({10, 10, 10, 10});
+    const Image shot = display->capture();
+    const Rgb blue{0x5C, 0xB8, 0xF0};
+    EXPECT_EQ(at(shot, {-195, 0}), kRed);
+    EXPECT_EQ(at(shot, {-185, 0}), blue) << "the border stays ten units wide";
+    EXPECT_EQ(at(shot, {0, 95}), kRed);
+    EXPECT_EQ(at(shot, {0, 85}), blue);
+    EXPECT_EQ(at(shot, {0, 0}), blue);
+}
+
 TEST_F(DrawingTest, AFilledSpriteShowsItsShare) {
     UiSprite& bar = sprite(root.transform(), {0, 0}, {400, 40});
     bar.setKind(UiSprite::Kind::filled);

@@ -133,6 +133,24 @@ TEST_F(WidgetTest, TweensMoveAndFadeInGameTimeAndSayWhenDone) {
     EXPECT_FLOAT_EQ(panelObject.transform().localPosition().y, 0);
 }
 
+TEST_F(WidgetTest, TweensLoopOrGoBackAndForth) {
+    GameObject& object = GameObject::create("arrow", root.transform());
+    UiSprite& arrow = object.addComponent<UiSprite>();
+    struct Case {
+        Tween::Style style;
+        float afterOneAndAQuarter;
+    };
+    for (const Case& each : {Case{Tween::Style::loop, 0.25f}, Case{Tween::Style::pingPong, 0.75f}}) {
+        TweenAlpha& fade = TweenAlpha::begin(object, 1, 1);
+        fade.from = 0;
+        fade.setStyle(each.style);
+        fade.play();
+        play(1.25);
+        EXPECT_NEAR(arrow.alpha(), each.afterOneAndAQuarter, 0.02f);
+        EXPECT_TRUE(fade.enabled()) << "only a tween that plays once stops";
+    }
+}
+
 TEST_F(WidgetTest, AnchorsHoldTheirEdgeOnWiderScreens) {
     GameObject& coins = GameObject::create("coins", root.transform());
     Anchor& anchor = coins.addComponent<Anchor>();
