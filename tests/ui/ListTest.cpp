@@ -57,6 +57,10 @@ TEST_F(ListTest, ATextLogKeepsItsParagraphsAndFollowsTheNewest) {
 
     list.clear();
     EXPECT_EQ(text.text(), "");
+    list.add("[FF0000]an unclosed colour");
+    list.add("plain");
+    EXPECT_EQ(text.layout().glyphs.back().color, kWhite) << "a colour ends with its paragraph";
+    list.clear();
     for (std::size_t i = 0; i < TextList::kMostParagraphs + 5; ++i) list.add("x");
     EXPECT_EQ(list.paragraphs().size(), TextList::kMostParagraphs);
 }

@@ -166,6 +166,12 @@ int FontLibrary::advance(Face face, int pixelSize, char32_t previous, char32_t c
     return advance;
 }
 
+int FontLibrary::overhang(Face face, int pixelSize, char32_t c) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font(face, pixelSize), c, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
+    return std::min(minX, 0);
+}
+
 std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> FontLibrary::render(Face face, int pixelSize, int outline,
                                                                          char32_t c) {
     SDL_Surface* surface = TTF_RenderGlyph32_Blended(font(face, pixelSize, outline), c, SDL_Color{255, 255, 255, 255});

@@ -49,7 +49,8 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(FontLibrary& fonts, FontLibrary::Face
                         picture->h};
         SDL_BlitSurface(picture.get(), nullptr, page.surface, &target);
         page.dirty = true;
-        entry.offset = Vec2(-static_cast<float>(outline));
+        entry.offset =
+            Vec2(static_cast<float>(fonts.overhang(face, pixelSize, c) - outline), -static_cast<float>(outline));
     }
     return entries_.emplace(key, entry).first->second;
 }
