@@ -8,10 +8,13 @@
 namespace ovandrel {
 
 void Button::awake() {
-    if (!normalSet_) {
-        if (Widget* widget = target()) normal_ = widget->color();
-    }
+    captureNormal();
     tint();
+}
+
+void Button::captureNormal() {
+    if (normalSet_ || pressed_ || !interactable_) return;
+    if (Widget* widget = target()) normal_ = widget->color();
 }
 
 Widget* Button::target() const {
@@ -32,6 +35,7 @@ void Button::setNormalColor(Color color) {
 }
 
 void Button::setInteractable(bool interactable) {
+    captureNormal();
     interactable_ = interactable;
     if (!interactable) pressed_ = false;
     if (auto* area = gameObject().getComponent<TouchArea>()) area->setEnabled(interactable);
@@ -53,6 +57,7 @@ void Button::tint() {
 void Button::onPress(bool pressed) {
     if (!interactable_) return;
     if (pressed) {
+        captureNormal();
         pressed_ = true;
         travelled_ = 0;
         tint();

@@ -152,6 +152,14 @@ TEST_F(ButtonTest, ATapTintsItGreyWhilePressedThenClicks) {
     EXPECT_EQ(button.clickSound(), "Click");
 }
 
+TEST_F(ButtonTest, APanelMayRecolourItsButton) {
+    sprite.setColor(Color::rgb(0xFFC93C));
+    TouchRouter::shared().press(screen({0, 0}));
+    EXPECT_EQ(sprite.color(), Color::rgb(0xFFC93C) * Button::kPressedTint);
+    TouchRouter::shared().release();
+    EXPECT_EQ(sprite.color(), Color::rgb(0xFFC93C));
+}
+
 TEST_F(ButtonTest, AFingerThatWandersOffToDragIsNoTap) {
     auto& router = TouchRouter::shared();
     router.press(screen({0, 0}));
