@@ -129,5 +129,24 @@ TEST_F(DrawingTest, LabelsShowTheirMarkupColours) {
     EXPECT_GT(count(bluish, 0, box.max.x), 50);
 }
 
+TEST_F(DrawingTest, TextStillShowsOnADisplayOpenedAfterTheFirstClosed) {
+    Label& label = GameObject::create("title", root.transform()).addComponent<Label>();
+    label.setOverflow(Overflow::resizeFreely);
+    label.setFontSize(120);
+    label.setText("[EF6F5B]WW");
+    const auto reddish = [&](const Image& shot) {
+        int found = 0;
+        for (float x = -100; x < 100; x += 2) {
+            const Rgb c = at(shot, {x, 0});
+            found += c[0] > 200 && c[1] < 160 ? 1 : 0;
+        }
+        return found;
+    };
+    EXPECT_GT(reddish(display->capture()), 5);
+    display.reset();
+    display = Display::openHeadless();
+    EXPECT_GT(reddish(display->capture()), 5);
+}
+
 }  // namespace
 }  // namespace ovandrel
