@@ -20,7 +20,7 @@ protected:
         return made;
     }
 
-    // The pieces (a letter, a picture) that reach the screen in one drawing of every root.
+    // The shapes (a letter, a picture) that reach the screen in one drawing of every root.
     int drawn() {
         UiCanvas canvas(nullptr, nullptr, root.getComponent<UiRoot>()->interfaceToScreen());
         for (UiRoot* each : UiRoot::shown()) each->drawInto(canvas);
