@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Display.h"
 #include "ui/Label.h"
+#include "ui/UiTexture.h"
 
 namespace ovandrel {
 namespace {
@@ -127,6 +128,18 @@ TEST_F(DrawingTest, LabelsShowTheirMarkupColours) {
     EXPECT_GT(count(reddish, box.min.x, 0), 50);
     EXPECT_EQ(count(bluish, box.min.x, box.min.x + box.size().x * 0.4f), 0);
     EXPECT_GT(count(bluish, 0, box.max.x), 50);
+}
+
+TEST_F(DrawingTest, ATextureShowsAPictureMadeFromPixels) {
+    Image portrait{2, 2, std::vector<std::uint32_t>(4, 0xFF5BB86C)};  // a green, byte order red first
+    auto picture = std::make_shared<const OwnedPicture>(display->pictures().make(portrait, {2, 2}));
+    UiTexture& face = GameObject::create("portrait", root.transform()).addComponent<UiTexture>();
+    face.setSize({100, 100});
+    face.setPicture(picture);
+    EXPECT_EQ(at(display->capture(), {0, 0}), (Rgb{0x6C, 0xB8, 0x5B}));
+    display.reset();
+    display = Display::openHeadless();
+    EXPECT_EQ(at(display->capture(), {0, 0}), kWhiteRgb) << "the old display's picture is gone, and not drawn";
 }
 
 TEST_F(DrawingTest, TextStillShowsOnADisplayOpenedAfterTheFirstClosed) {
