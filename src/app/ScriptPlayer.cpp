@@ -23,9 +23,7 @@
 #include "engine/Screen.h"
 #include "platform/scripted/ScriptedClock.h"
 #include "ui/Label.h"
-#include "ui/TouchArea.h"
 #include "ui/UiRoot.h"
-#include "ui/Widget.h"
 
 namespace ovandrel {
 namespace {
@@ -107,15 +105,14 @@ void eachLoadedObject(const std::function<void(GameObject&)>& visit) {
 }
 
 bool underUi(const GameObject& object) {
-    return object.getComponentInParent<UiRoot>() != nullptr;
+    return UiRoot::of(object) != nullptr;
 }
 
 // Where an object shows, in screen points; empty when it has nothing to show.
 Rect screenBox(GameObject& object) {
     if (underUi(object)) {
-        const Affine toInterface = UiRoot::toInterface(object);
-        if (auto* area = object.getComponent<TouchArea>()) return toInterface(area->localBox());
-        if (auto* widget = object.getComponent<Widget>()) return toInterface(widget->localRect());
+        for (const UiRoot::ShownItem& item : UiRoot::shownItems())
+            if (item.object == &object) return item.box;
         return {};
     }
     const Renderer* renderer = object.getComponent<Renderer>();
@@ -130,11 +127,6 @@ Rect screenBox(GameObject& object) {
 std::string shownText(const GameObject& object) {
     const Label* label = object.getComponent<Label>();
     return label ? label->plainText() : std::string();
-}
-
-bool takesTouches(const GameObject& object) {
-    const TouchArea* area = object.getComponent<TouchArea>();
-    return area && area->enabled();
 }
 
 bool related(const GameObject& a, const GameObject& b) {
@@ -251,17 +243,14 @@ void ScriptPlayer::until(std::string_view spec) {
 
 std::string ScriptPlayer::list() const {
     Json shown = Json::array();
-    eachLoadedObject([&](GameObject& object) {
-        if (!object.activeInHierarchy()) return;
-        const Rect box = screenBox(object);
-        if (box.empty()) return;
+    for (const UiRoot::ShownItem& item : UiRoot::shownItems()) {
         Json entry = Json::object();
-        entry.set("name", object.name());
-        if (const std::string text = shownText(object); !text.empty()) entry.set("text", text);
-        entry.set("box", Json::array({box.min.x, box.min.y, box.max.x, box.max.y}));
-        entry.set("touch", takesTouches(object));
+        entry.set("name", item.object->name());
+        if (!item.text.empty()) entry.set("text", item.text);
+        entry.set("box", Json::array({item.box.min.x, item.box.min.y, item.box.max.x, item.box.max.y}));
+        entry.set("touch", item.takesTouches);
         shown.push(entry);
-    });
+    }
     return shown.dump();
 }
 

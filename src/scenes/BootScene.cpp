@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "ui/Anchor.h"
 #include "ui/Label.h"
-#include "ui/Sprite.h"
 #include "ui/UiRoot.h"
+#include "ui/UiSprite.h"
 
 namespace ovandrel {
 namespace {
@@ -25,10 +25,10 @@ constexpr Grazer kGrazers[] = {
     {"AC05001", {560, 470}, 200},
 };
 
-Sprite& addPicture(GameObject& parent, const std::string& name, const std::string& picture, Vec2 at, float width) {
+UiSprite& addPicture(GameObject& parent, const std::string& name, const std::string& picture, Vec2 at, float width) {
     GameObject& object = GameObject::create(name, parent.transform());
     object.transform().setLocalPosition(Vec3(at, 0));
-    Sprite& sprite = object.addComponent<Sprite>();
+    UiSprite& sprite = object.addComponent<UiSprite>();
     sprite.setSpriteName(picture);
     sprite.makePixelPerfect();
     const Vec2 size = sprite.size();
@@ -39,14 +39,15 @@ Sprite& addPicture(GameObject& parent, const std::string& name, const std::strin
 }  // namespace
 
 void buildBootScene(Scene& scene) {
-    GameObject& root = GameObject::create("Boot", scene);
-    root.addComponent<UiRoot>();
-
-    GameObject& camera = GameObject::create("Main Camera", root.transform());
+    GameObject& camera = GameObject::create("Interface Camera", scene);
     Camera& view = camera.addComponent<Camera>();
+    view.orthographicSize = Camera::kInterfaceSize;
     view.clears = true;
     view.background = Color::rgb(0x9ED8F5);
     view.isMain = true;
+
+    GameObject& root = GameObject::create("Boot", scene);
+    root.addComponent<UiRoot>().setCamera(&view);
 
     for (const Grazer& grazer : kGrazers) {
         addPicture(root, std::string("sheep") + grazer.breed,
