@@ -27,6 +27,20 @@ int number(const Json& reply, std::string_view key) {
     return reply[key].asInt();
 }
 
+std::optional<long long> wholeNumber(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    if (at == text.size()) return std::nullopt;
+    for (std::size_t each = at; each < text.size(); ++each) {
+        if (text[each] < '0' || text[each] > '9') return std::nullopt;
+    }
+    const Json value{std::string(text[0] == '+' ? text.substr(1) : text)};
+    return value.asInt64();
+}
+
 DateTime date(const Json& reply, std::string_view key) {
     if (auto parsed = DateTime::parse(text(reply, key), DateTime::kRecordFormat)) return *parsed;
     return GameServer::ServerTime();

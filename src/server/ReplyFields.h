@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ std::string text(const Json& reply, std::string_view key);
 std::string withoutQuotes(const Json& reply, std::string_view key);
 /// The member as a whole number; 0 when it is missing or not a number.
 int number(const Json& reply, std::string_view key);
+/// A decimal whole number, blanks around it and a sign allowed; nothing for any other text.
+std::optional<long long> wholeNumber(std::string_view text);
 /// A server record time "yyyy-MM-dd HH:mm:ss"; the server's clock now when it does not parse.
 DateTime date(const Json& reply, std::string_view key);
 

@@ -8,11 +8,13 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "platform/TcpLineReader.h"
 #include "platform/TcpSocket.h"
 #include "security/CipherError.h"
 #include "security/NodeEncrypt.h"
 #include "security/RSAEncrypt.h"
+#include "server/ReplyFields.h"
 
 namespace ovandrel::MorvaneConnection {
 namespace {
@@ -28,16 +30,6 @@ Json failure(const char* text) {
     Json reply = Json::object();
     reply.set("error", text);
     return reply;
-}
-
-bool isInteger(const std::string& line) {
-    std::size_t at = line.find_first_not_of(" \t\r");
-    if (at == std::string::npos) return false;
-    if (line[at] == '+' || line[at] == '-') ++at;
-    const std::size_t digits = at;
-    while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
-    if (at == digits) return false;
-    return line.find_first_not_of(" \t\r", at) == std::string::npos;
 }
 
 }  // namespace
@@ -191,7 +183,7 @@ std::optional<std::string> TcpNetwork::takeLine() {
 void TcpNetwork::readKey() {
     const auto line = takeLine();
     if (!line) return;
-    if (isInteger(*line)) {
+    if (MorVaneLogin::ReplyFields::wholeNumber(*line)) {
         keyDone_ = true;
         keyLoading_ = false;
     }
