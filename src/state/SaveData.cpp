@@ -32,8 +32,7 @@ constexpr const char* kAccountKey = "log";
 constexpr int kFoodBit = 6;
 // A cloud answer shorter than this cannot be a save.
 constexpr std::size_t kShortestCloudSave = 10;
-// The account record's pass is the digest of a number from 1 up to this one,
-// without it.
+// The account record's pass is the digest of a number from 1 up to this one, without it.
 constexpr std::uint32_t kAccountNumberEnd = 999999999;
 
 int bitOf(FarmItem item) {
@@ -58,8 +57,7 @@ std::optional<Json> readSave(const std::string& stored) {
         std::optional<Json> tree = Json::tryParse(GameSecurity::StringCipher::Decrypt(stored));
         if (tree && tree->isObject()) return tree;
     } catch (const std::exception&) {
-        // Fall through: a text that does not decipher is as damaged as one that
-        // does not parse.
+        // Fall through: a text that does not decipher is as damaged as one that does not parse.
     }
     return std::nullopt;
 }
@@ -71,8 +69,7 @@ std::uint32_t accountNumber() {
     return 1 + number % (kAccountNumberEnd - 1);
 }
 
-// Saves of version 1 and older kept the account only inside the save; quick
-// login needs it as a record of its own.
+// Saves of version 1 and older kept the account only inside the save; quick login needs it as a record of its own.
 void makeAccountRecord(const Json& tree, const std::string& playerID) {
     Preferences& store = MorvaneConnection::platform().preferences;
     if (tree["saveVersion"].asInt() > 1 || store.has(kAccountKey) || playerID.empty()) return;
@@ -262,8 +259,7 @@ void SaveData::forgetOtherAccount() {
 
 void SaveData::CloudLoad() {
     SaveData& self = instance();
-    // A local save of another account must neither stand for this one nor keep
-    // its cloud copy out.
+    // A local save of another account must neither stand for this one nor keep its cloud copy out.
     if (!self.localOwner_.empty() && !self.playerID.empty() && self.localOwner_ != self.playerID) {
         logs::info("The local save belongs to another account and is set aside");
         forgetOtherAccount();
