@@ -176,15 +176,12 @@ void SaveData::delistSheep(const LiveSheep& sheep) {
 
 void SaveData::spawningStarted() {
     SaveData& self = instance();
-    self.spawning_ = true;
     self.unspawned_.clear();
     for (const auto& [id, record] : sheepJSON().members()) self.unspawned_.insert(id);
 }
 
 void SaveData::spawningEnded() {
-    SaveData& self = instance();
-    self.spawning_ = false;
-    self.unspawned_.clear();
+    instance().unspawned_.clear();
 }
 
 std::string SaveData::saveText() {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,7 +162,6 @@ private:
     std::string localOwner_;
     /// Pet ids whose loaded records wait for their sheep to be spawned.
     std::set<std::string> unspawned_;
-    bool spawning_ = false;
 };
 
 }  // namespace ovandrel
