@@ -27,7 +27,7 @@ MorVaneLogin::MorVaneProfileCallback Answer::callback() {
     };
 }
 
-ServerFixture::ServerFixture() {
+ServerFixture::ServerFixture(bool nameTheGame) {
     Platform system = services.platform();
     MorvaneConnection::usePlatform(system);
     const auto key = GameSecurity::NodeEncrypt::init();
@@ -39,7 +39,7 @@ ServerFixture::ServerFixture() {
     settings.server.port = peer->port();
     BuildSettings::install(settings);
     MorvaneConnection::TcpNetwork::keyIndex.reset();
-    MorVaneLogin::GameServer::setGame(settings.gameID);
+    if (nameTheGame) MorVaneLogin::GameServer::setGame(settings.gameID);
 }
 
 ServerFixture::~ServerFixture() {

@@ -28,7 +28,8 @@ struct Answer {
 /// A running engine with scripted system services and a scripted game server on loopback, sharing one session key.
 class ServerFixture : public EngineFixture {
 protected:
-    ServerFixture();
+    /// A fixture that names no game leaves the game id unset, as before boot sets it.
+    explicit ServerFixture(bool nameTheGame = true);
     ~ServerFixture() override;
 
     /// Runs frames, the device clock standing still, until `done` holds; fails the test when it never does.
