@@ -18,7 +18,7 @@ protected:
     void alignToTheTick() {
         GameServer::uploadSave("align", [](OptionalText, OptionalText) {});
         const std::size_t before = services.http.requests().size();
-        runUntil([&] { return services.http.requests().size() > before; });
+        while (services.http.requests().size() == before) frame();
         services.http.last().answer("{}");
     }
 };

@@ -124,6 +124,7 @@ void ScriptedPeer::record(const std::string& line) {
     request.lineBytes = line.size();
     std::string_view body(line);
     body.remove_suffix(1);
+    request.line = std::string(body);
     if (const std::size_t at = body.find('@'); at != std::string_view::npos) {
         request.keyIndex = std::string(body.substr(0, at));
         request.hadKeyIndex = true;

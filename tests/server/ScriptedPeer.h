@@ -23,6 +23,8 @@ public:
         bool hadKeyIndex = false;
         Json envelope;
         std::size_t lineBytes = 0;
+        /// The line as it came, without its line feed.
+        std::string line;
     };
 
     /// `key` and `iv` are the base64 texts of the session key.

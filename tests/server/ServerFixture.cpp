@@ -53,7 +53,8 @@ void ServerFixture::runUntil(const std::function<bool()>& done) {
             ADD_FAILURE() << "waited in vain";
             return;
         }
-        frame(kFrame);
+        // Time stands still while the network answers, so that no clock runs out meanwhile.
+        frame(0);
         std::this_thread::yield();
     }
 }

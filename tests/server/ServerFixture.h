@@ -32,7 +32,7 @@ protected:
     explicit ServerFixture(bool nameTheGame = true);
     ~ServerFixture() override;
 
-    /// Runs frames, the device clock standing still, until `done` holds; fails the test when it never does.
+    /// Runs frames in which no time passes until `done` holds; fails the test when it never does.
     void runUntil(const std::function<bool()>& done);
     void runUntilAnswered(const Answer& answer) {
         runUntil([&] { return answer.arrived(); });
