@@ -15,6 +15,7 @@ class WWWPool {
 public:
     static constexpr int kSlots = 10;
 
+    WWWPool() = default;
     static WWWPool& instance();
 
     bool Available() const { return available > 0; }
