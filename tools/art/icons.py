@@ -245,13 +245,17 @@ def barn(d):
 
 
 def plots(d):
-    d.fill("M8 58 L28 34 L68 34 L88 58 L70 82 L26 82Z", "#A8703F")
-    for i in range(3):
-        y = 44 + i * 13
-        d.add(line_path(f"M{f2(22 - i * 3)} {y} L{f2(74 + i * 3)} {y}", shade("#A8703F", 0.35), 3.5))
-    for x, y in ((32, 40), (52, 40), (28, 53), (50, 53), (70, 53), (40, 66), (62, 66)):
-        d.add(path(f"M{x} {y} Q{x - 8} {y - 4} {x - 8} {y - 12} Q{x - 1} {y - 11} {x} {y}Z", LEAF, stroke(2.5)))
-        d.add(path(f"M{x} {y} Q{x + 8} {y - 6} {x + 9} {y - 13} Q{x + 1} {y - 12} {x} {y}Z", "#8BD66E", stroke(2.5)))
+    soil = "#B07A4A"
+    d.fill("M8 60 L26 36 L70 36 L88 60 L72 84 L24 84Z", soil)
+    for i in range(2):
+        y = 50 + i * 18
+        d.add(line_path(f"M{f2(20 - i * 3)} {y} L{f2(76 + i * 3)} {y}", shade(soil, 0.3), 4))
+    for x, y in ((32, 46), (64, 46), (26, 64), (48, 64), (70, 64)):
+        d.add(line_path(f"M{x} {y} L{x} {y - 8}", GREEN_DARK, 3))
+        d.add(path(f"M{x} {y - 6} Q{x - 12} {y - 8} {x - 12} {y - 20} Q{x - 1} {y - 19} {x} {y - 6}Z", LEAF,
+                   stroke(2.5)))
+        d.add(path(f"M{x} {y - 8} Q{x + 12} {y - 10} {x + 12} {y - 22} Q{x + 1} {y - 21} {x} {y - 8}Z", "#8BD66E",
+                   stroke(2.5)))
 
 
 def camera(d):
