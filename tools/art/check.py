@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the shipped art against the breed, feed and trophy tables, the theme's slice table, and against what the game's SVG reader can draw.
+"""Checks the shipped art against the breed, feed and trophy tables and the theme's slice table, and against what the
+game's SVG reader can draw.
 
 Run from the repository root; prints every fault and exits non-zero when there is one.
 """

@@ -13,10 +13,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import (BLUSH, BUTTER, CORAL, CREAM, EYE, LEAF, OUTLINE, SKY, SUN, TAN, WHITE, bumpy, circle,  # noqa
+from artlib import (CORAL, CREAM, EYE, LEAF, OUTLINE, SKY, SUN, WHITE, bumpy, circle,  # noqa
                     ellipse, f2, light, line_path, mix, path, shade, sparkle, svg, vgrad, write)
 from items import face  # noqa: E402
-from themelib import arc, disc, glint, rrect, soft_star, stroke  # noqa: E402
+from themelib import arc, disc, rrect, soft_star, stroke  # noqa: E402
 
 ROOT = "resources/Art/Icons"
 S = 96
@@ -123,7 +123,8 @@ def feed(d):
     blades = [(-22, 44, -12), (-10, 20, -6), (2, 12, 2), (14, 22, 8), (24, 44, 14)]
     for i, (dx, top, lean) in enumerate(blades):
         x = 48 + dx * 0.9
-        bd = f"M{f2(x - 8)} 80 Q{f2(x - 6)} {f2(top + 20)} {f2(x + lean)} {top} Q{f2(x + 4)} {f2(top + 26)} {f2(x + 8)} 80Z"
+        bd = (f"M{f2(x - 8)} 80 Q{f2(x - 6)} {f2(top + 20)} {f2(x + lean)} {top} "
+              f"Q{f2(x + 4)} {f2(top + 26)} {f2(x + 8)} 80Z")
         d.fill(bd, LEAF if i % 2 == 0 else "#8BD66E")
     d.add(line_path("M18 80 L78 80", OUTLINE, LINE))
 

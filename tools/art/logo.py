@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import BUTTER, CREAM, OUTLINE, WHITE, bumpy, circle, ellipse, f2, line_path, path, svg, write  # noqa
+from artlib import BUTTER, CREAM, OUTLINE, WHITE, bumpy, ellipse, f2, line_path, path, svg, write  # noqa
 from items import face  # noqa: E402
 
 ROOT = "resources/Art/Logo"

@@ -13,9 +13,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import (CORAL, CREAM, LEAF, OUTLINE, SKY, SUN, TAN, WHITE, BUTTER, circle, ellipse, f2, light,  # noqa
-                    line_path, mix, path, rgrad, shade, sparkle, svg, vgrad, write)
-from themelib import arc, disc, glint, lipped, rrect, soft_star, stroke, top_rrect  # noqa: E402
+from artlib import (BUTTER, CORAL, CREAM, LEAF, OUTLINE, SKY, SUN, TAN, WHITE, circle, ellipse, light,  # noqa
+                    line_path, mix, path, shade, sparkle, svg, vgrad, write)
+from themelib import disc, glint, lipped, rrect, soft_star, stroke, top_rrect  # noqa: E402
 
 ROOT = "resources/Art/Theme"
 LINE = 5.0  # the outline of large frames, in interface units

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import (CORAL, CREAM, LEAF, OUTLINE, SKY, SUN, TAN, WHITE, circle, ellipse, f2, light, line_path,  # noqa
+from artlib import (CORAL, CREAM, LEAF, OUTLINE, SUN, TAN, WHITE, circle, ellipse, f2, light, line_path,  # noqa
                     mix, path, shade, svg, vgrad, write)
 from themelib import rrect, stroke  # noqa: E402
 
