@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the shipped art against the breed and feed tables and against what the game's SVG reader can draw.
+"""Checks the shipped art against the breed, feed and trophy tables and the theme's slice table, and against what the
+game's SVG reader can draw.
 
 Run from the repository root; prints every fault and exits non-zero when there is one.
 """
@@ -11,6 +12,7 @@ import sys
 
 ART = "resources/Art"
 CONFIG = "resources/Config"
+SERVER = "resources/Server"
 BREED_KEYS = {"star": int, "hunger": float, "growth": float, "rank": int, "evolveChance": float, "evolve": str,
               "child": str, "nake": str, "price": int}
 SPECIAL_LOOKS = ("ZZ00999", "ZZ00994")  # every old sheep and every ghost
@@ -115,6 +117,37 @@ def check_rig(path, looks, faults):
         faults.append(f"{path}: two colour slots share a default")
 
 
+def svg_size(path):
+    """The width and height that an SVG file declares, as numbers (None where it declares none)."""
+    with open(path) as f:
+        head = re.match(r"\s*<svg\b[^>]*>", f.read())
+    found = [re.search(rf' {attr}="([0-9.]+)"', head.group(0)) if head else None for attr in ("width", "height")]
+    return [float(m.group(1)) if m else None for m in found]
+
+
+def check_theme(faults):
+    """Every piece in theme.json must exist at the size given, and its slices must leave a middle to stretch."""
+    table = load(f"{ART}/Theme/theme.json", faults)
+    for name, entry in table.items():
+        file = f"{ART}/Theme/{name}.svg"
+        if not os.path.isfile(file):
+            faults.append(f"Theme/theme.json {name}: no file {file}")
+            continue
+        size = svg_size(file)
+        if size != [float(v) for v in entry.get("size", [])]:
+            faults.append(f"Theme/theme.json {name}: size {entry.get('size')}, but the file is {size}")
+        cut = entry.get("slice")
+        if cut and None not in size and (cut["left"] + cut["right"] >= size[0]
+                                         or cut["top"] + cut["bottom"] >= size[1]):
+            faults.append(f"Theme/theme.json {name}: its slice margins leave nothing to stretch")
+
+
+def check_trophies(faults):
+    for row in load(f"{SERVER}/trophy.json", faults):
+        if not os.path.isfile(f"{ART}/Icons/Trophy/{row.get('name')}.svg"):
+            faults.append(f"trophy {row.get('name')}: no icon Icons/Trophy/{row.get('name')}.svg")
+
+
 def check_svg(path, faults):
     with open(path) as f:
         text = f.read()
@@ -142,6 +175,8 @@ def main():
     check_feeds(faults)
     check_rig(f"{ART}/Sheep/rig.json", looks, faults)
     check_rig(f"{ART}/Characters/figure.json", {}, faults)
+    check_theme(faults)
+    check_trophies(faults)
     for root, _, names in os.walk(ART):
         for name in names:
             if name.endswith(".svg"):
