@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import rounded_star  # noqa: E402
+from artlib import bumpy, rounded_star  # noqa: E402
 
 from world_parts import (BARK, BUSH_H, BUSH_W, BUTTER, CORAL, CREAM, FENCE_H, FENCE_W, GRASS, GRASS_DEEP,  # noqa
                          LILAC, OUTLINE, PINK, SKY, SNOW, SNOW_SHADE, STONE, SUN, TREE_H, TREE_STYLES, TREE_W, UNIT,
@@ -222,14 +222,13 @@ def season_snow():
         d += f" Q{f2(x - 50)} {f2(y(-7.0) + rnd.uniform(10, 30))} {f2(x - 100)} {f2(y(-7.0))}"
         x -= 100
     b += path(d + "Z", defs.vgrad(SNOW, SNOW_SHADE), f'stroke="#B9D8EE" stroke-width="3" stroke-linejoin="round"')
-    for _ in range(22):
+    for _ in range(30):
         cx, cy = rnd.uniform(0, w), rnd.uniform(y(-8), y(-19.5))
-        rx = rnd.uniform(80, 190)
-        b += path(f"M{f2(cx - rx)} {f2(cy)} Q{f2(cx - rx * 0.5)} {f2(cy - rx * 0.22)} {f2(cx)} {f2(cy - rx * 0.2)} "
-                  f"Q{f2(cx + rx * 0.6)} {f2(cy - rx * 0.24)} {f2(cx + rx)} {f2(cy)} Q{f2(cx)} {f2(cy + rx * 0.1)} "
-                  f"{f2(cx - rx)} {f2(cy)}Z", defs.vgrad(SNOW, "#E3F0FA"),
+        rx = rnd.uniform(60, 120)
+        b += path(bumpy(cx, cy, rx, rx * 0.34, 9, 0.1, rnd.uniform(0, 1)), defs.vgrad(SNOW, "#E3F0FA"),
                   'stroke="#B9D8EE" stroke-width="3" stroke-linejoin="round"')
-        b += sparkle(cx - rx * 0.3, cy - rx * 0.1, 5, WHITE, outline=False)
+        b += ellipse(cx - rx * 0.3, cy - rx * 0.18, rx * 0.3, rx * 0.08, WHITE, 'opacity="0.9"')
+        b += sparkle(cx + rx * 0.4, cy - rx * 0.1, 5, WHITE, outline=False)
     # caps on the rails and pickets of the farm's own fence, segment by segment
     step = fence["step"]
     fx = fence["from"][0]
