@@ -206,9 +206,70 @@ def icon_moon(cx, cy, r=10, colour=GOLD):
 # ---------------------------------------------------------------- a house, by rank
 
 
+def wedge_roof(x0, x1, top, peak, colour, defs):
+    """A roof like a cut wedge of cheese, holes and all."""
+    d = (f"M{f2(x0 - 12)} {f2(top + 6)} L{f2(x0 - 4)} {f2(peak + 8)} Q{f2(x0)} {f2(peak)} {f2(x0 + 10)} {f2(peak + 2)} "
+         f"L{f2(x1 + 12)} {f2(top - 8)} Q{f2(x1 + 16)} {f2(top - 2)} {f2(x1 + 12)} {f2(top + 6)}Z")
+    b = path(d, defs.soft(colour, 0.3, 0.12), olw())
+    for fx, fy, r in ((0.2, 0.55, 7), (0.5, 0.72, 5), (0.75, 0.8, 6), (0.35, 0.85, 4)):
+        x = x0 + (x1 - x0) * fx
+        y = peak + (top - peak) * fy
+        b += ellipse(x, y, r, r * 0.8, shade(colour, 0.25), olw(2))
+    b += highlight(f"M{f2(x0 + 4)} {f2(peak + 10)} L{f2(x0 + 40)} {f2(peak + 22)}", 3, 0.7)
+    return b
+
+
+def dome_roof(x0, x1, top, peak, colour, defs):
+    """A round thatch, tied with a ribbon."""
+    cx = (x0 + x1) / 2
+    d = (f"M{f2(x0 - 14)} {f2(top + 6)} Q{f2(x0 - 16)} {f2(peak - 6)} {f2(cx)} {f2(peak - 10)} "
+         f"Q{f2(x1 + 16)} {f2(peak - 6)} {f2(x1 + 14)} {f2(top + 6)} Q{f2(cx)} {f2(top + 14)} {f2(x0 - 14)} "
+         f"{f2(top + 6)}Z")
+    b = path(d, defs.soft(colour, 0.3, 0.14), olw())
+    for t in (-0.6, -0.3, 0.3, 0.6):
+        b += line_path(f"M{f2(cx + t * (x1 - x0) * 0.55)} {f2(top + 4)} Q{f2(cx + t * (x1 - x0) * 0.5)} "
+                       f"{f2(peak + 10)} {f2(cx + t * 20)} {f2(peak)}", shade(colour, 0.2), 2.4, 'opacity="0.8"')
+    b += line_path(f"M{f2(x0 - 10)} {f2(top - 4)} Q{f2(cx)} {f2(top + 6)} {f2(x1 + 10)} {f2(top - 4)}", PINK, 5)
+    b += highlight(f"M{f2(x0)} {f2(top - 16)} Q{f2(x0 + 10)} {f2(peak + 6)} {f2(cx - 16)} {f2(peak - 4)}", 3, 0.7)
+    return b
+
+
+def lean_roof(x0, x1, top, peak, colour, defs):
+    """A single slope, high at the back left, for a working shed."""
+    d = (f"M{f2(x0 - 12)} {f2(top + 6)} L{f2(x0 - 12)} {f2(peak + 10)} Q{f2(x0 - 12)} {f2(peak)} {f2(x0)} {f2(peak)} "
+         f"L{f2(x1 + 14)} {f2(top - 10)} Q{f2(x1 + 18)} {f2(top - 2)} {f2(x1 + 12)} {f2(top + 6)}Z")
+    b = path(d, defs.soft(colour, 0.3, 0.12), olw())
+    for i in range(1, 6):
+        x = x0 + (x1 - x0) * i / 6
+        y = peak + (top - peak) * i / 6
+        b += line_path(f"M{f2(x)} {f2(y + 4)} L{f2(x)} {f2(top + 2)}", shade(colour, 0.22), 2.2, 'opacity="0.8"')
+    b += highlight(f"M{f2(x0 - 4)} {f2(peak + 6)} L{f2(x0 + 60)} {f2(peak + 6 + (top - peak) * 0.3)}", 3, 0.7)
+    return b
+
+
+def awning(x0, x1, y, colour):
+    """A striped shop awning, scalloped along its edge."""
+    n = max(3, int((x1 - x0) / 16))
+    step = (x1 - x0) / n
+    b = ""
+    for i in range(n):
+        xa = x0 + i * step
+        fill = colour if i % 2 == 0 else WHITE
+        b += path(f"M{f2(xa)} {f2(y)} L{f2(xa + step)} {f2(y)} L{f2(xa + step)} {f2(y + 14)} Q{f2(xa + step / 2)} "
+                  f"{f2(y + 24)} {f2(xa)} {f2(y + 14)}Z", fill)
+    d = f"M{f2(x0)} {f2(y)} L{f2(x1)} {f2(y)} L{f2(x1)} {f2(y + 14)}"
+    for i in range(n, 0, -1):
+        xa = x0 + i * step
+        d += f" Q{f2(xa - step / 2)} {f2(y + 24)} {f2(xa - step)} {f2(y + 14)}"
+    return b + path(d + "Z", "none", olw(3))
+
+
+ROOFS = {"gable": gable, "wedge": wedge_roof, "dome": dome_roof, "lean": lean_roof}
+
+
 def house(defs, k, wall, roof, door_colour, icon, width=(132, 156, 178), height=(66, 74, 82), extras=None,
-          shutters=None, second_storey=False):
-    """The shape most buildings share: walls, a gable, a door, windows, a sign; richer and larger with rank."""
+          shutters=None, second_storey=False, roof_kind="gable", shop_awning=None, topper=None):
+    """The shape most buildings share: walls, a roof, a door, windows, a sign; richer and larger with rank."""
     w, h = width[k], height[k]
     x0, x1 = CX - w / 2, CX + w / 2
     top = BASE - h
@@ -225,21 +286,31 @@ def house(defs, k, wall, roof, door_colour, icon, width=(132, 156, 178), height=
         top = top2
         x0, x1 = x0 + 14, x1 - 14
     peak = top - (46 + 6 * k)
-    b += gable(x0, x1, top, peak, roof, defs)
-    b += plaque(CX, top - 18, 13, icon(CX, top - 18))
+    b += ROOFS[roof_kind](x0, x1, top, peak, roof, defs)
+    sign_x = {"wedge": x0 + 26, "lean": x0 + 22}.get(roof_kind, CX)
+    sign_y = {"wedge": peak + 30, "lean": peak + 22}.get(roof_kind, top - 18)
+    b += plaque(sign_x, sign_y, 13, icon(sign_x, sign_y))
+    if topper and k >= 1:
+        b += topper(CX + (30 if roof_kind == "lean" else 0), peak + (24 if roof_kind == "lean" else 0), defs)
     dw = 30 + 4 * k
     b += door(CX - dw / 2, dw, 44 + 4 * k, door_colour, defs)
     ww = 24 + 2 * k
     b += window(CX - w / 2 + 14, BASE - h + 16, ww, 26, defs, shutters)
     b += window(CX + w / 2 - 14 - ww, BASE - h + 16, ww, 26, defs, shutters)
     b += rrect(CX - dw / 2 - 6, BASE - 4, dw + 12, 8, 3, STONE, olw(2.4))
+    if shop_awning:
+        b += awning(CX - dw / 2 - 14, CX + dw / 2 + 14, BASE - 52 - 4 * k, shop_awning)
     if k >= 1:
         b += bed(CX - w / 2 + 8, CX - dw / 2 - 8, (WHITE, PINK))
         b += bed(CX + dw / 2 + 8, CX + w / 2 - 8, (BUTTER, WHITE))
     if k == 2:
-        b += line_path(f"M{f2(x0 - 10)} {f2(top - 2)} L{f2(CX - 8)} {f2(peak + 6)} M{f2(CX + 8)} {f2(peak + 6)} "
-                       f"L{f2(x1 + 10)} {f2(top - 2)}", GOLD, 3.5, 'opacity="0.95"')
-        b += flag(CX, peak + 2)
+        if roof_kind == "gable":
+            b += line_path(f"M{f2(x0 - 10)} {f2(top - 2)} L{f2(CX - 8)} {f2(peak + 6)} M{f2(CX + 8)} {f2(peak + 6)} "
+                           f"L{f2(x1 + 10)} {f2(top - 2)}", GOLD, 3.5, 'opacity="0.95"')
+        else:
+            b += line_path(f"M{f2(x0 - 8)} {f2(top + 2)} L{f2(x1 + 8)} {f2(top + 2)}", GOLD, 4)
+        if not topper:
+            b += flag({"wedge": x0 + 4, "lean": x0 - 4}.get(roof_kind, CX), peak + 2)
         b += sparkles(((x0 - 14, top - 40, 7), (x1 + 16, top - 54, 6), (x1 + 8, BASE - 30, 5)))
     if extras:
         b += extras(defs, k, x0, x1, top)
@@ -413,6 +484,31 @@ def nursery(defs, k):
     return house(defs, k, "#FFD6DE", "#F7A6B8", "#FFE3A3", icon_lamb, extras=rocker, shutters=WHITE)
 
 
+def wool_topper(x, y, defs):
+    b = line_path(f"M{f2(x)} {f2(y)} L{f2(x)} {f2(y - 16)}", OUTLINE, 3)
+    return b + icon_wool(x, y - 26, WHITE).replace('r="10"', 'r="13"')
+
+
+def bottle_topper(x, y, defs):
+    b = path(f"M{f2(x - 13)} {f2(y + 6)} L{f2(x - 13)} {f2(y - 22)} Q{f2(x - 13)} {f2(y - 32)} {f2(x - 6)} "
+             f"{f2(y - 34)} L{f2(x - 6)} {f2(y - 42)} L{f2(x + 6)} {f2(y - 42)} L{f2(x + 6)} {f2(y - 34)} "
+             f"Q{f2(x + 13)} {f2(y - 32)} {f2(x + 13)} {f2(y - 22)} L{f2(x + 13)} {f2(y + 6)}Z", defs.soft(WHITE, 0, 0.1),
+             olw(3))
+    b += rrect(x - 9, y - 50, 18, 10, 3, defs.soft(SKY), olw(2.6))
+    b += rrect(x - 13, y - 16, 26, 12, 2, SKY, olw(2.4))
+    return b + highlight(f"M{f2(x - 7)} {f2(y - 26)} L{f2(x - 7)} {f2(y - 2)}", 3, 0.8)
+
+
+def yarn_topper(x, y, defs):
+    b = line_path(f"M{f2(x + 4)} {f2(y + 4)} L{f2(x + 22)} {f2(y - 40)}", "#C8CBD6", 4)
+    b += circle(x, y - 12, 16, defs.soft("#F7A6B8"), olw(3))
+    for d in (-6, 0, 6):
+        b += line_path(f"M{f2(x - 14)} {f2(y - 12 + d)} Q{f2(x)} {f2(y - 20 + d)} {f2(x + 14)} {f2(y - 12 + d)}",
+                       shade("#F7A6B8", 0.3), 2)
+    b += line_path(f"M{f2(x - 16)} {f2(y - 8)} Q{f2(x - 30)} {f2(y + 6)} {f2(x - 22)} {f2(y + 14)}", "#F7A6B8", 3)
+    return b
+
+
 def lamb_rocker(defs, x, base):
     b = path(f"M{x - 20} {base - 4} Q{x} {base + 6} {x + 20} {base - 4}", "none", olw(3))
     b += line_path(f"M{x - 20} {base - 4} Q{x} {base + 6} {x + 20} {base - 4}", WOOD, 3)
@@ -429,22 +525,22 @@ def shearing_shed(defs, k):
             b += icon_wool(x1 + 16, BASE - 12 - i * 18, (WHITE, "#FFD0DA", BUTTER)[i])
         return b
 
-    return house(defs, k, "#FFF1D0", "#5CB8F0", "#A86E4A", lambda x, y: icon_shears(x, y), extras=wool)
+    return house(defs, k, "#FFF1D0", "#5CB8F0", "#A86E4A", icon_shears, extras=wool, roof_kind="lean",
+                 width=(140, 164, 184), topper=wool_topper)
 
 
 def dairy(defs, k):
     def churns(defs, k, x0, x1, top):
         b = ""
-        for i in range(k + 1):
-            x = x1 + 14 if i != 1 else x0 - 14
-            y = BASE - (16 if i == 2 else 0)
-            x += 18 if i == 2 else 0
+        for i in range(min(k + 1, 2)):
+            x, y = (x1 + 14, BASE) if i == 0 else (x0 - 14, BASE)
             b += rrect(x - 10, y - 28, 20, 28, 6, defs.soft("#DDE3EA"), olw(2.6))
             b += rrect(x - 6, y - 34, 12, 8, 3, defs.soft("#C5CDD6"), olw(2.4))
             b += line_path(f"M{x - 10} {y - 18} L{x + 10} {y - 18}", SKY, 3)
         return b
 
-    return house(defs, k, WHITE, "#5CB8F0", "#5CB8F0", icon_bottle, extras=churns, shutters="#FFD0DA")
+    return house(defs, k, WHITE, "#8FA8D8", "#5CB8F0", icon_bottle, extras=churns, shutters="#FFD0DA",
+                 shop_awning=SKY, topper=bottle_topper)
 
 
 def spinning(defs, k):
@@ -463,7 +559,8 @@ def spinning(defs, k):
             b += icon_wool(x0 - 14, BASE - 30, "#CFE8FF")
         return b
 
-    return house(defs, k, "#E7DCF7", "#B99BE6", TAN, icon_spool, extras=wheel, shutters=WHITE)
+    return house(defs, k, "#E7DCF7", "#B99BE6", TAN, icon_spool, extras=wheel, shutters=WHITE, width=(120, 140, 160),
+                 second_storey=True, topper=yarn_topper)
 
 
 def cheese_kitchen(defs, k):
@@ -474,7 +571,8 @@ def cheese_kitchen(defs, k):
             b += ellipse(x, y - 8, 16, 8, defs.soft(GOLD), olw(2.6)) + ellipse(x, y - 12, 13, 4, light(GOLD, 0.4))
         return b
 
-    return house(defs, k, "#FFE9A8", CORAL, TAN, icon_cheese, extras=wheels, shutters="#6CC551")
+    return house(defs, k, "#FFF1D0", GOLD, TAN, icon_cheese, extras=wheels, shutters="#6CC551", roof_kind="wedge",
+                 shop_awning=CORAL)
 
 
 def breeding_cottage(defs, k):
@@ -486,8 +584,8 @@ def breeding_cottage(defs, k):
             b += icon_heart(x1 + 22, top - 44, GOLD, 0.6)
         return b
 
-    return house(defs, k, "#FFE4D6", "#EF6F5B", "#F7A6B8", lambda x, y: icon_heart(x, y + 1), extras=hearts,
-                 shutters="#FFD0DA")
+    return house(defs, k, "#FFE4D6", "#F3C37A", "#F7A6B8", lambda x, y: icon_heart(x, y + 1), extras=hearts,
+                 shutters="#FFD0DA", roof_kind="dome")
 
 
 def moon_altar(defs, k):
