@@ -28,6 +28,7 @@ HILLS_TOP, HILLS_BOTTOM = -1.5, -7.5
 FIELD_TOP, FIELD_BOTTOM = -5.4, -20.0
 FENCE_GROUND = -6.0  # the fence stands on this line, behind the sheep (who walk y -14 to -6)
 TREE_SPOTS = [(-11.5, -5.7), (-4.0, -5.55), (3.2, -5.7), (10.6, -5.55), (17.5, -5.7), (24.2, -5.55)]
+SUN_SPOT = (18.8, -1.7)
 BUSH_SPOTS = [(-8.0, -6.35), (-0.4, -6.45), (7.0, -6.35), (14.2, -6.45), (21.0, -6.35)]
 
 # The plot field, above the ranch: fifteen places in one portrait view.
@@ -86,12 +87,13 @@ def ranch_sky():
     defs = Defs("sky")
     rnd = random.Random(11)
     b = f'<rect x="0" y="0" width="{f2(layer.w)}" height="{f2(layer.h)}" fill="{defs.vgrad("#4FAEEA", "#CDEBFB", SKY)}"/>'
-    b += circle(layer.x(19.5), layer.y(-0.6), 58, "#FFF1B8", 'opacity="0.5"')
-    b += circle(layer.x(19.5), layer.y(-0.6), 40, SUN, olw()) + circle(layer.x(19.5) - 12, layer.y(-0.6) - 12, 10,
-                                                                       WHITE, 'opacity="0.7"')
+    sun_x, sun_y = layer.x(SUN_SPOT[0]), layer.y(SUN_SPOT[1])
+    b += circle(sun_x, sun_y, 58, "#FFF1B8", 'opacity="0.5"')
+    b += circle(sun_x, sun_y, 40, SUN, olw()) + circle(sun_x - 12, sun_y - 12, 10, WHITE, 'opacity="0.7"')
     x = -9.0
     while x < RANCH_RIGHT:
-        b += cloud(layer.x(x), layer.y(rnd.uniform(-1.2, -3.2)), rnd.uniform(120, 210), defs, rnd.uniform(0.85, 1))
+        if abs(x - SUN_SPOT[0]) > 2.5:
+            b += cloud(layer.x(x), layer.y(rnd.uniform(-1.2, -3.2)), rnd.uniform(120, 210), defs, rnd.uniform(0.85, 1))
         x += rnd.uniform(4.5, 7.5)
     return layer, svg(layer.w, layer.h, b, defs.text())
 
