@@ -217,18 +217,25 @@ def season_snow():
     while x < w + 10:
         d += f" Q{f2(x + 40)} {f2(y(-5.9) - rnd.uniform(4, 12))} {f2(x + 80)} {f2(y(-5.9))}"
         x += 80
-    d += f" L{f2(w + 10)} {f2(y(-7.0))}"
+    d += f" L{f2(w + 10)} {f2(y(-8.2))}"
     while x > -10:
-        d += f" Q{f2(x - 50)} {f2(y(-7.0) + rnd.uniform(10, 30))} {f2(x - 100)} {f2(y(-7.0))}"
+        d += f" Q{f2(x - 50)} {f2(y(-8.2) + rnd.uniform(20, 50))} {f2(x - 100)} {f2(y(-8.2))}"
         x -= 100
-    b += path(d + "Z", defs.vgrad(SNOW, SNOW_SHADE), f'stroke="#B9D8EE" stroke-width="3" stroke-linejoin="round"')
-    for _ in range(30):
-        cx, cy = rnd.uniform(0, w), rnd.uniform(y(-8), y(-19.5))
-        rx = rnd.uniform(60, 120)
-        b += path(bumpy(cx, cy, rx, rx * 0.34, 9, 0.1, rnd.uniform(0, 1)), defs.vgrad(SNOW, "#E3F0FA"),
-                  'stroke="#B9D8EE" stroke-width="3" stroke-linejoin="round"')
-        b += ellipse(cx - rx * 0.3, cy - rx * 0.18, rx * 0.3, rx * 0.08, WHITE, 'opacity="0.9"')
-        b += sparkle(cx + rx * 0.4, cy - rx * 0.1, 5, WHITE, outline=False)
+    # every drift's outline goes down first and every fill over them, so that drifts that touch merge into one
+    shapes = [d + "Z"]
+    for _ in range(48):
+        cx, cy = rnd.uniform(0, w), rnd.uniform(y(-8.6), y(-19.5))
+        rx = rnd.uniform(90, 190)
+        shapes.append(bumpy(cx, cy, rx, rx * 0.34, 9, 0.1, rnd.uniform(0, 1)))
+    edge = 'stroke="#B9D8EE" stroke-width="6" stroke-linejoin="round"'
+    b += "".join(path(s, "#B9D8EE", edge) for s in shapes)
+    fill = defs.vgrad(SNOW, "#E8F3FB")
+    b += "".join(path(s, fill) for s in shapes)
+    for s in shapes[1:]:
+        m = s.split()[0][1:], s.split()[1]
+        x0, y0 = float(m[0]), float(m[1])
+        b += ellipse(x0 - 40, y0 + 10, 22, 6, SNOW_SHADE, 'opacity="0.7"')
+        b += sparkle(x0 - 80, y0 - 8, 5, WHITE, outline=False)
     # caps on the rails and pickets of the farm's own fence, segment by segment
     step = fence["step"]
     fx = fence["from"][0]

@@ -3,7 +3,8 @@
 
 Run from the worktree root: python3 tools/art/world_sheets.py OUTDIR
 Writes OUTDIR/ranch.png (the whole ranch), OUTDIR/ranch-view-*.png (a 720 x 1280 screen at a few camera spots),
-OUTDIR/plots.png and OUTDIR/barn.png, with a few sheep standing in for scale. Nothing it writes is committed.
+OUTDIR/ranch-winter.png and OUTDIR/ranch-newyear.png (the season looks), OUTDIR/plots.png (every kind of plot, from
+the home to locked land) and OUTDIR/barn.png, with a few sheep standing in for scale. Nothing it writes is committed.
 """
 
 import json
@@ -14,6 +15,11 @@ import sys
 ART = "resources/Art"
 SCREEN = (720, 1280)
 SHEEP = ("AA01001", "AA03001", "AB04001", "AC05001")
+LAND = "Buildings/Land/landEmpt.svg"
+PLOT_LOOKS = [[LAND, f"Buildings/BD{n:02d}_{('high', 'mid', 'low')[n % 3]}.svg"] for n in range(1, 12)] + [
+    [LAND, "Buildings/underConst.svg", "Buildings/Markers/hammer.svg"],
+    ["Buildings/Land/landNew.svg", "Buildings/Markers/coinPost.svg"],
+    [LAND, "Buildings/Markers/done.svg"], ["Buildings/Land/locked.svg"]]
 
 
 def run(*args):
@@ -51,6 +57,21 @@ def sheep(canvas, tool, out, spots):
         canvas.put(png, wx, wy, (100, 127))
 
 
+def seasons(ranch, tool, out, trees):
+    """The ranch in the winter look (winter trees, snow) and in the new-year look, as the game lays them over it."""
+    places = json.load(open(os.path.join(ART, "Decorations/placement.json")))
+    for look, entry in (("winter", places["snow"]), ("newyear", places["firecracker"])):
+        c = Canvas(out, f"ranch-{look}.png", ranch.left, ranch.top, ranch.left + ranch.w / ranch.ppu,
+                   ranch.top - ranch.h / ranch.ppu, ranch.ppu)
+        run("cp", ranch.file, c.file)
+        if look == "winter":
+            tree = raster(tool, out, "Decorations/Season/xmasTree.svg")
+            for wx, wy in trees["spots"]:
+                c.put(tree, wx, wy, trees["pivot"])
+        c.put(raster(tool, out, f"Decorations/{entry['file']}"), entry["left"], entry["top"])
+        run("convert", c.file, "-resize", "50%", c.file)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/world-sheets"
     os.makedirs(out, exist_ok=True)
@@ -66,10 +87,9 @@ def main():
     sky = ranch["layers"][0]
     field = ranch["layers"][2]
     c = Canvas(out, "ranch.png", sky["left"], sky["top"], sky["right"], field["bottom"], ppu)
-    overlay = sys.argv[2] if len(sys.argv) > 2 else ""
-    for entry in ranch["layers"][:3]:
-        put_layer(c, tool, out, base, entry)
     trees, bushes, fence = ranch["trees"], ranch["bushes"], ranch["fence"]
+    for entry in ranch["layers"]:
+        put_layer(c, tool, out, base, entry)
     tree_png = raster(tool, out, f"{base}/{trees['file']}")
     for wx, wy in trees["spots"]:
         c.put(tree_png, wx, wy, trees["pivot"])
@@ -81,23 +101,20 @@ def main():
     bush_png = raster(tool, out, f"{base}/{bushes['file']}")
     for wx, wy in bushes["spots"]:
         c.put(bush_png, wx, wy, bushes["pivot"])
-    put_layer(c, tool, out, base, ranch["layers"][3])
-    if overlay:
-        c.put(raster(tool, out, overlay), sky["left"], sky["top"])
     sheep(c, tool, out, [(-2, -8.5), (3, -11), (8, -9), (13, -12.5), (0, -13.5), (17, -8.2)])
     for cam in (-9, 6, 21):
         x = round((cam - sky["left"]) * ppu - SCREEN[0] / 2)
         y = round((sky["top"] - (-9.6)) * ppu - SCREEN[1] / 2)
         run("convert", c.file, "-crop", f"{SCREEN[0]}x{SCREEN[1]}{x:+d}{y:+d}", "+repage",
             os.path.join(out, f"ranch-view-{cam}.png"))
+    seasons(c, tool, out, trees)
     plots = world["plots"]
     layer = plots["layer"]
     p = Canvas(out, "plots.png", layer["left"], layer["top"], layer["right"], layer["bottom"], ppu)
     put_layer(p, tool, out, base, layer)
-    looks = sys.argv[3].split(",") if len(sys.argv) > 3 else []
-    for i, (wx, wy) in enumerate(plots["centres"]):
-        if i < len(looks) and looks[i]:
-            for rel in looks[i].split("+"):
+    for (wx, wy), look in zip(plots["centres"], PLOT_LOOKS):
+        if look:
+            for rel in look:
                 png = raster(tool, out, rel)
                 w, h = map(int, subprocess.run(["identify", "-format", "%w %h", png], capture_output=True,
                                                text=True).stdout.split())
