@@ -5,15 +5,16 @@ Run from the worktree root: python3 tools/art/buildings.py
 """
 
 import math
+import random
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
 from artlib import EYE, rounded_star  # noqa: E402
-from world_parts import (BARK, BLUSH, BUTTER, CORAL, CREAM, GRASS, GRASS_DEEP, GRASS_LIGHT, LILAC, LINE,  # noqa
-                         OUTLINE, PINK, SKY, SOIL, STONE, SUN, TAN, WHITE, WOOD, WOOD_DARK, Defs, circle, ellipse, f2,
-                         flower, group, hay_bale, highlight, light, line_path, mix, olw, path, pebble, poly, rrect,
+from world_parts import (BLUSH, BUTTER, CORAL, CREAM, GRASS, GRASS_DEEP, LILAC, LINE, OUTLINE, PINK,  # noqa: E402
+                         SKY, SOIL, STONE, SUN, TAN, WHITE, WOOD, WOOD_DARK, Defs, circle, ellipse, f2,
+                         flower, hay_bale, highlight, light, line_path, olw, path, pebble, poly, rrect,
                          shade, sparkle, svg, tuft, write)
 
 ROOT = "resources/Art/Buildings"
@@ -492,8 +493,8 @@ def wool_topper(x, y, defs):
 def bottle_topper(x, y, defs):
     b = path(f"M{f2(x - 13)} {f2(y + 6)} L{f2(x - 13)} {f2(y - 22)} Q{f2(x - 13)} {f2(y - 32)} {f2(x - 6)} "
              f"{f2(y - 34)} L{f2(x - 6)} {f2(y - 42)} L{f2(x + 6)} {f2(y - 42)} L{f2(x + 6)} {f2(y - 34)} "
-             f"Q{f2(x + 13)} {f2(y - 32)} {f2(x + 13)} {f2(y - 22)} L{f2(x + 13)} {f2(y + 6)}Z", defs.soft(WHITE, 0, 0.1),
-             olw(3))
+             f"Q{f2(x + 13)} {f2(y - 32)} {f2(x + 13)} {f2(y - 22)} L{f2(x + 13)} {f2(y + 6)}Z",
+             defs.soft(WHITE, 0, 0.1), olw(3))
     b += rrect(x - 9, y - 50, 18, 10, 3, defs.soft(SKY), olw(2.6))
     b += rrect(x - 13, y - 16, 26, 12, 2, SKY, olw(2.4))
     return b + highlight(f"M{f2(x - 7)} {f2(y - 26)} L{f2(x - 7)} {f2(y - 2)}", 3, 0.8)
@@ -660,7 +661,6 @@ def land_empty():
 def land_new():
     defs = Defs("ln")
     b = land_patch(defs, "#9BD67A", GRASS_DEEP, stones=False)
-    import random
     rnd = random.Random(4)
     for _ in range(16):
         b += tuft(rnd.uniform(50, 190), rnd.uniform(46, 112), rnd.uniform(1.0, 1.4))
@@ -678,7 +678,6 @@ def land_new():
 def land_locked():
     defs = Defs("lk")
     b = land_patch(defs, "#C5D9B4", "#7FA36A", stones=False)
-    import random
     rnd = random.Random(9)
     for _ in range(12):
         b += tuft(rnd.uniform(50, 190), rnd.uniform(46, 112), 1.1, "#7FA36A")

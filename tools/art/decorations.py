@@ -14,11 +14,11 @@ sys.path.insert(0, os.path.dirname(__file__))
 
 from artlib import bumpy, rounded_star  # noqa: E402
 
-from world_parts import (BARK, BUSH_H, BUSH_W, BUTTER, CORAL, CREAM, FENCE_H, FENCE_W, GRASS, GRASS_DEEP,  # noqa
-                         LILAC, OUTLINE, PINK, SKY, SNOW, SNOW_SHADE, STONE, SUN, TREE_H, TREE_STYLES, TREE_W, UNIT,
-                         WHITE, Defs, bush, circle, ellipse, f2, fence_picket, fence_rustic, flower, garland,
-                         highlight, lantern, lavender, light, line_path, mix, olw, path, pebble, pine, poly, rrect,
-                         shade, sparkle, svg, tuft, tulip, write)
+from world_parts import (BUSH_H, BUSH_W, BUTTER, CORAL, CREAM, FENCE_H, FENCE_W, GRASS, GRASS_DEEP,  # noqa: E402
+                         LILAC, OUTLINE, PINK, SNOW, SNOW_SHADE, STONE, SUN, TREE_H, TREE_STYLES,
+                         TREE_W, UNIT, WHITE, Defs, bush, circle, ellipse, f2, fence_picket,
+                         fence_rustic, flower, garland, highlight, lantern, lavender, light, line_path,
+                         olw, path, pine, rrect, sparkle, svg, tuft, tulip, write)
 
 ROOT = "resources/Art/Decorations"
 WORLD = json.load(open("resources/Art/World/world.json")) if os.path.exists("resources/Art/World/world.json") else {}

@@ -13,11 +13,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from world_parts import (BARK, BUSH_H, BUSH_PIVOT, BUSH_W, BUTTER, CORAL, CREAM, FENCE_H, FENCE_W, GRASS,  # noqa
-                         GRASS_DEEP, GRASS_LIGHT, LILAC, LINE, OUTLINE, PINK, SKY, SOIL, STONE, SUN, TAN, TREE_H,
-                         TREE_PIVOT, TREE_W, UNIT, WHITE, WOOD, WOOD_DARK, Defs, bush, circle, cloud, ellipse, f2,
-                         fence_ranch, flower, hay_bale, highlight, lantern, light, line_path, mix, olw, path, pebble,
-                         poly, rrect, round_tree, shade, svg, tuft, write)
+from world_parts import (BARK, BUSH_H, BUSH_PIVOT, BUSH_W, BUTTER, CORAL, CREAM, FENCE_H, FENCE_W,  # noqa: E402
+                         GRASS, GRASS_DEEP, GRASS_LIGHT, LINE, OUTLINE, SKY, SUN, TREE_H, TREE_PIVOT,
+                         TREE_W, UNIT, WHITE, WOOD, WOOD_DARK, Defs, bush, circle, cloud, ellipse, f2,
+                         fence_ranch, flower, hay_bale, highlight, lantern, light, line_path, mix, olw,
+                         path, pebble, poly, rrect, round_tree, shade, svg, tuft, write)
 
 ROOT = "resources/Art/World"
 
@@ -86,7 +86,8 @@ def ranch_sky():
     layer = Layer("Ranch/sky.svg", RANCH_LEFT, SKY_TOP, RANCH_RIGHT, SKY_BOTTOM)
     defs = Defs("sky")
     rnd = random.Random(11)
-    b = f'<rect x="0" y="0" width="{f2(layer.w)}" height="{f2(layer.h)}" fill="{defs.vgrad("#4FAEEA", "#CDEBFB", SKY)}"/>'
+    fill = defs.vgrad("#4FAEEA", "#CDEBFB", SKY)
+    b = f'<rect x="0" y="0" width="{f2(layer.w)}" height="{f2(layer.h)}" fill="{fill}"/>'
     sun_x, sun_y = layer.x(SUN_SPOT[0]), layer.y(SUN_SPOT[1])
     b += circle(sun_x, sun_y, 58, "#FFF1B8", 'opacity="0.5"')
     b += circle(sun_x, sun_y, 40, SUN, olw()) + circle(sun_x - 12, sun_y - 12, 10, WHITE, 'opacity="0.7"')
@@ -232,7 +233,8 @@ def barn_interior():
     rnd = random.Random(23)
     floor_y = layer.y(BARN_FLOOR_TOP)
     # the back wall of upright boards
-    b = f'<rect x="0" y="0" width="{f2(layer.w)}" height="{f2(floor_y + 20)}" fill="{defs.vgrad("#B77A50", "#C98B62")}"/>'
+    fill = defs.vgrad("#B77A50", "#C98B62")
+    b = f'<rect x="0" y="0" width="{f2(layer.w)}" height="{f2(floor_y + 20)}" fill="{fill}"/>'
     board = 70
     for i in range(int(layer.w / board) + 1):
         x = i * board
