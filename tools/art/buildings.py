@@ -5,8 +5,8 @@ Run from the worktree root: python3 tools/art/buildings.py
 """
 
 import math
-import random
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
