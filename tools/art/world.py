@@ -295,6 +295,10 @@ def barn_interior():
     b += path(f"M-10 {f2(floor_y)} Q{f2(layer.w / 2)} {f2(floor_y - 18)} {f2(layer.w + 10)} {f2(floor_y)} "
               f"L{f2(layer.w + 10)} {f2(layer.h + 10)} L-10 {f2(layer.h + 10)}Z",
               defs.vgrad("#F6D77B", "#E2B65C", "#F2CD6C"), olw())
+    # the wall's soft shadow on the straw
+    for i, alpha in enumerate((0.12, 0.08, 0.05)):
+        b += f'<rect x="0" y="{f2(floor_y - 8)}" width="{f2(layer.w)}" height="{f2(22 + i * 16)}" fill="{OUTLINE}" ' \
+             f'opacity="{alpha}"/>'
     for _ in range(260):
         x, y = rnd.uniform(0, layer.w), rnd.uniform(floor_y + 12, layer.h - 10)
         a = rnd.uniform(-0.6, 0.6)
