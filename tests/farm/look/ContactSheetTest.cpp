@@ -103,11 +103,13 @@ protected:
     void drawClips(const std::vector<ClipRow>& rows, const std::string& name);
 };
 
-// Each row a clip, its frames spread over its length.
+// Each row a clip, its frames spread over its length; blinking has tests of its own.
 TEST_F(ClipSheetTest, EverySheepClipFrameByFrame) {
     std::vector<ClipRow> rows;
     for (const std::string look : {"AC05001", "AG04001L", "ZZ00994"}) {
-        for (const RigClip& clip : Rig::sheep().clips) rows.push_back({&Rig::sheep(), look, clip.name});
+        for (const RigClip& clip : Rig::sheep().clips) {
+            if (clip.name != Rig::sheep().overlayClip) rows.push_back({&Rig::sheep(), look, clip.name});
+        }
     }
     drawClips(rows, "sheep-clips.png");
 }
@@ -115,7 +117,9 @@ TEST_F(ClipSheetTest, EverySheepClipFrameByFrame) {
 TEST_F(ClipSheetTest, EveryFigureClipFrameByFrame) {
     std::vector<ClipRow> rows;
     for (const auto& [id, folder] : Rig::figure().characters) {
-        for (const RigClip& clip : Rig::figure().clips) rows.push_back({&Rig::figure(), id, clip.name});
+        for (const RigClip& clip : Rig::figure().clips) {
+            if (clip.name != Rig::figure().overlayClip) rows.push_back({&Rig::figure(), id, clip.name});
+        }
     }
     drawClips(rows, "figure-clips.png");
 }
@@ -126,7 +130,6 @@ void ClipSheetTest::drawClips(const std::vector<ClipRow>& rows, const std::strin
     struct Posed {
         Puppet* puppet;
         float at;
-        bool blink;
     };
     std::vector<Posed> posed;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -145,17 +148,17 @@ void ClipSheetTest::drawClips(const std::vector<ClipRow>& rows, const std::strin
             Puppet& puppet = *object->getComponent<Puppet>();
             for (const auto& [parameter, chosen] : row.rig->priority)
                 puppet.animator().setBool(parameter, chosen == clip.name);
-            posed.push_back(
-                {&puppet, clip.length * static_cast<float>(f) / kColumns, clip.name == row.rig->overlayClip});
+            posed.push_back({&puppet, clip.length * static_cast<float>(f) / kColumns});
         }
     }
     // The first frame enters each clip; the second moves each one to its moment at once.
     frame(kFrameStep);
     for (const Posed& each : posed) each.puppet->animator().speed = each.at / kFrameStep;
     frame(kFrameStep);
+    // Held still and open-eyed, so that the sheet shows the clips alone.
     for (const Posed& each : posed) {
         each.puppet->animator().speed = 0;
-        each.puppet->setEnabled(!each.blink);
+        each.puppet->setEnabled(false);
     }
     frame(kFrameStep);
     const Image sheet = display->capture();
