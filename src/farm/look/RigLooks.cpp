@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -41,10 +42,20 @@ std::string upper(std::string_view text) {
     return result;
 }
 
+// A colour that is not "#RRGGBB" reads as black, with a warning.
 std::array<int, 3> channels(std::string_view colour) {
     std::array<int, 3> result{0, 0, 0};
-    if (colour.size() != 7 || colour[0] != '#') return result;
-    for (std::size_t i = 0; i < 3; ++i) result[i] = std::stoi(std::string(colour.substr(1 + 2 * i, 2)), nullptr, 16);
+    const bool wellFormed = colour.size() == 7 && colour[0] == '#' &&
+                            std::all_of(colour.begin() + 1, colour.end(),
+                                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    if (!wellFormed) {
+        logs::warning("\"{}\" is no colour", colour);
+        return result;
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const char* first = colour.data() + 1 + 2 * i;
+        std::from_chars(first, first + 2, result[i], 16);
+    }
     return result;
 }
 
