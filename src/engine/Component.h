@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Handle.h"
+#include "base/Math.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+namespace ovandrel {
+
+class Engine;
+class GameObject;
+class Transform;
+
+/// A part of an object's behaviour. Its life: created once its fields are wired (`awake`, for every object of a
+/// scene, shown or not), shown (`onEnable`), started before its first update (`start`), updated every frame while
+/// shown, hidden (`onDisable`), destroyed at the end of the frame (`onDestroy`). An exception thrown from any of these
+/// is logged as an error and the frame goes on.
+class Component : public Tracked {
+public:
+    Component();
+    virtual ~Component();
+
+    GameObject& gameObject() const { return object_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    /// Enabled, on an object that is shown, and not destroyed.
+    bool isActiveAndEnabled() const;
+
+    /// Destroys this component at the end of the frame; handles to it read empty at once.
+    void destroy();
+
+    // Messages by name, sent with `GameObject::send` and `GameObject::broadcast`.
+    virtual void onPress(bool /*pressed*/) {}
+    virtual void onDrag(Vec2 /*delta*/) {}
+    virtual void onBecameVisible() {}
+    virtual void onBecameInvisible() {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+
+    using RoutineId = std::uint64_t;
+
+    /// Runs `routine` at once up to its first wait, then once a frame. It ends when this object is hidden or
+    /// destroyed. A routine started on a hidden object does not run.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopRoutines();
+    bool hasRoutines() const;
+
+    /// Calls `method` once after `delay` seconds of scaled time, and then every `period` seconds when that is above
+    /// 0, until cancelled or this component is destroyed.
+    template <class Owner>
+    void invoke(void (Owner::*method)(), float delay, float period = 0) {
+        scheduleCall(bindTo(static_cast<Owner&>(*this), method), delay, period);
+    }
+    template <class Owner>
+    void invokeRepeating(void (Owner::*method)(), float delay, float period) {
+        invoke(method, delay, period > 0 ? period : kShortestPeriod);
+    }
+    template <class Owner>
+    void cancelInvoke(void (Owner::*method)()) {
+        cancelCalls(Callback<>(bindTo(static_cast<Owner&>(*this), method)));
+    }
+    void cancelInvoke() { cancelCalls({}); }
+    template <class Owner>
+    bool isInvoking(void (Owner::*method)()) const {
+        return hasCalls(Callback<>(bindTo(static_cast<Owner&>(const_cast<Component&>(*this)), method)));
+    }
+    bool isInvoking() const { return hasCalls({}); }
+
+    /// This component's method as a callback that is dropped when the component is destroyed.
+    template <class Owner, class Result, class... Args>
+    auto bound(Result (Owner::*method)(Args...)) {
+        return bindTo(static_cast<Owner&>(*this), method);
+    }
+    template <class Owner, class Result, class... Args>
+    auto bound(Result (Owner::*method)(Args...) const) const {
+        return bindTo(static_cast<const Owner&>(*this), method);
+    }
+
+    static Engine& engine();
+    static const Time& time();
+
+    /// Runs `work` for `component`; an exception from it is logged as an error naming `what` and the component.
+    template <class Work>
+    static void guarded(const Component& component, const char* what, Work&& work) noexcept {
+        try {
+            std::forward<Work>(work)();
+        } catch (...) {
+            reportFault(component, what, std::current_exception());
+        }
+    }
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    struct RunningRoutine {
+        RoutineId id;
+        Routine routine;
+    };
+
+    static constexpr float kShortestPeriod = 1e-4f;
+
+    static void reportFault(const Component& component, const char* what, std::exception_ptr fault) noexcept;
+
+    void scheduleCall(Callback<> call, float delay, float period);
+    void cancelCalls(const Callback<>& call);
+    bool hasCalls(const Callback<>& call) const;
+
+    void runAwake();
+    void refreshLife();
+    void runStart();
+    void stepRoutines();
+    void dropFinishedRoutines();
+    void markDestroyed();
+    void runDestroy();
+
+    GameObject& object_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool destroyQueued_ = false;
+    // Places in the engine's lists, or -1.
+    std::ptrdiff_t updateSlot_ = -1;
+    std::ptrdiff_t routineSlot_ = -1;
+    std::vector<std::unique_ptr<RunningRoutine>> routines_;
+};
+
+}  // namespace ovandrel

@@ -1,0 +1,175 @@
+#include "engine/Painter.h"
+
+#include <SDL.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Screen.h"
+
+namespace ovandrel {
+namespace {
+
+std::uint8_t byte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
+}
+
+// The point where a ray from the centre of `rect`, `turn` of a full turn clockwise from straight up, leaves it.
+Vec2 edgeAt(const Rect& rect, float turn) {
+    const float angle = turn * 2 * kPi;
+    const Vec2 direction(std::sin(angle), std::cos(angle));
+    const Vec2 half = rect.size() / 2.0f;
+    const float across = std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : 1e30f;
+    const float up = std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : 1e30f;
+    return rect.centre() + direction * std::min(across, up);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+void Painter::begin(const Rect& area) {
+    area_ = area;
+    clips_.clear();
+    applyClip();
+}
+
+Vec2 Painter::toPixels(Vec2 point) const {
+    const float scale = Screen::pixelScale();
+    return {area_.min.x + point.x * scale, area_.min.y + (Screen::height() - point.y) * scale};
+}
+
+Painter::Vertex Painter::vertex(Vec2 point, Color color, Vec2 uv) const {
+    const Vec2 pixel = toPixels(point);
+    return {pixel.x, pixel.y, byte(color.r), byte(color.g), byte(color.b), byte(color.a), uv.x, uv.y};
+}
+
+Vec2 Painter::uvAt(const Picture& picture, Vec2 fraction) const {
+    return picture.uvMin + (picture.uvMax - picture.uvMin) * fraction;
+}
+
+void Painter::use(SDL_Texture* texture) {
+    if (texture != texture_) flush();
+    texture_ = texture;
+}
+
+void Painter::flush() {
+    if (indices_.empty()) return;
+    const auto* first = vertices_.data();
+    SDL_RenderGeometryRaw(renderer_, texture_, &first->x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first->r),
+                          sizeof(Vertex), texture_ ? &first->u : nullptr, sizeof(Vertex),
+                          static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()),
+                          sizeof(int));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
+    if (tint.a <= 0) return;
+    use(picture.texture);
+    const int base = static_cast<int>(vertices_.size());
+    // Texture coordinates run from the top left; the corners start at the bottom left.
+    vertices_.push_back(vertex(corners[0], tint, uvAt(picture, {uvMin.x, uvMax.y})));
+    vertices_.push_back(vertex(corners[1], tint, uvAt(picture, {uvMax.x, uvMax.y})));
+    vertices_.push_back(vertex(corners[2], tint, uvAt(picture, {uvMax.x, uvMin.y})));
+    vertices_.push_back(vertex(corners[3], tint, uvAt(picture, {uvMin.x, uvMin.y})));
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
+}
+
+void Painter::draw(const Picture& picture, const Rect& where, Color tint) {
+    draw(picture, {where.min, Vec2(where.max.x, where.min.y), where.max, Vec2(where.min.x, where.max.y)}, tint);
+}
+
+void Painter::fill(const Rect& where, Color color) {
+    draw(Picture{}, where, color);
+}
+
+void Painter::drawNineSlice(const Picture& picture, const Rect& where, const std::array<float, 4>& borders, Color tint,
+                            float borderScale) {
+    const Vec2 size = glm::max(picture.size, Vec2(1));
+    const auto [left, bottom, right, top] = borders;
+    // Borders shrink together when the rectangle is too small for them.
+    const Vec2 wanted = Vec2(left + right, bottom + top) * borderScale;
+    const Vec2 room = glm::min(Vec2(1), where.size() / glm::max(wanted, Vec2(1e-6f)));
+    const float shrink = std::min(room.x, room.y) * borderScale;
+    const std::array<float, 4> xs{where.min.x, where.min.x + left * shrink, where.max.x - right * shrink, where.max.x};
+    const std::array<float, 4> ys{where.min.y, where.min.y + bottom * shrink, where.max.y - top * shrink, where.max.y};
+    const std::array<float, 4> us{0, left / size.x, 1 - right / size.x, 1};
+    const std::array<float, 4> vs{1, 1 - bottom / size.y, top / size.y, 0};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            if (cell.empty()) continue;
+            draw(picture, {cell.min, Vec2(cell.max.x, cell.min.y), cell.max, Vec2(cell.min.x, cell.max.y)}, tint,
+                 {us[column], vs[row + 1]}, {us[column + 1], vs[row]});
+        }
+    }
+}
+
+void Painter::triangle(const Picture& picture, const Rect& where, Color tint, Vec2 a, Vec2 b, Vec2 c) {
+    use(picture.texture);
+    const Vec2 size = glm::max(where.size(), Vec2(1e-6f));
+    const auto uv = [&](Vec2 point) {
+        const Vec2 fraction = (point - where.min) / size;
+        return uvAt(picture, {fraction.x, 1 - fraction.y});
+    };
+    const int base = static_cast<int>(vertices_.size());
+    for (const Vec2 point : {a, b, c}) vertices_.push_back(vertex(point, tint, uv(point)));
+    for (int corner = 0; corner < 3; ++corner) indices_.push_back(base + corner);
+}
+
+void Painter::drawFilled(const Picture& picture, const Rect& where, FillMethod method, float amount, bool reversed,
+                         Color tint) {
+    amount = clamp01(amount);
+    if (amount <= 0 || tint.a <= 0) return;
+    if (method != FillMethod::radial) {
+        const bool across = method == FillMethod::horizontal;
+        Rect part = where;
+        const Vec2 size = where.size();
+        if (across && !reversed) part.max.x = where.min.x + size.x * amount;
+        if (across && reversed) part.min.x = where.max.x - size.x * amount;
+        if (!across && !reversed) part.max.y = where.min.y + size.y * amount;
+        if (!across && reversed) part.min.y = where.max.y - size.y * amount;
+        const Vec2 low = (part.min - where.min) / glm::max(size, Vec2(1e-6f));
+        const Vec2 high = (part.max - where.min) / glm::max(size, Vec2(1e-6f));
+        draw(picture, {part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)}, tint,
+             {low.x, 1 - high.y}, {high.x, 1 - low.y});
+        return;
+    }
+    // A fan from the centre, with a point at every corner that the sweep passes.
+    const Vec2 half = where.size() / 2.0f;
+    const float cornerTurn = std::atan2(half.x, half.y) / (2 * kPi);
+    const std::array<float, 5> corners{cornerTurn, 0.5f - cornerTurn, 0.5f + cornerTurn, 1 - cornerTurn, 2};
+    const float sign = reversed ? -1.0f : 1.0f;
+    float from = 0;
+    for (const float corner : corners) {
+        const float to = std::min(corner, amount);
+        triangle(picture, where, tint, where.centre(), edgeAt(where, sign * from), edgeAt(where, sign * to));
+        if (to >= amount) break;
+        from = to;
+    }
+}
+
+void Painter::pushClip(const Rect& where) {
+    clips_.push_back(clips_.empty() ? where : clips_.back().intersection(where));
+    applyClip();
+}
+
+void Painter::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void Painter::applyClip() {
+    flush();
+    const Rect logical = clips_.empty() ? Rect{Vec2(0), Screen::size()} : clips_.back();
+    const Vec2 topLeft = toPixels({logical.min.x, logical.max.y});
+    const Vec2 bottomRight = toPixels({logical.max.x, logical.min.y});
+    const SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                        std::max(0, static_cast<int>(std::ceil(bottomRight.x - topLeft.x))),
+                        std::max(0, static_cast<int>(std::ceil(bottomRight.y - topLeft.y)))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+}  // namespace ovandrel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Math.h"
+#include "engine/Picture.h"
+
+struct SDL_Renderer;
+
+namespace ovandrel {
+
+/// How a filled picture shows a part of itself, as bars and round timers do.
+enum class FillMethod { horizontal, vertical, radial };
+
+/// Draws pictures and plain colours in screen points (logical units from the bottom left, y up), in batches: all that
+/// is drawn from one texture in a row goes to the device at once.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// Starts drawing into `area`, in device pixels from the top left, which shows the whole screen.
+    void begin(const Rect& area);
+    /// Sends what is left to the device.
+    void flush();
+
+    /// The picture's region from `uvMin` to `uvMax` (0 to 1 over the picture, top left first) onto the four corners,
+    /// given as bottom left, bottom right, top right, top left.
+    void draw(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint = kWhite, Vec2 uvMin = Vec2(0),
+              Vec2 uvMax = Vec2(1));
+    /// The whole picture over an upright rectangle.
+    void draw(const Picture& picture, const Rect& where, Color tint = kWhite);
+    void fill(const Rect& where, Color color);
+
+    /// Stretches only the middle of the picture: `borders` (left, bottom, right, top, in the picture's own logical
+    /// units) keep their size on screen, times `borderScale`.
+    void drawNineSlice(const Picture& picture, const Rect& where, const std::array<float, 4>& borders,
+                       Color tint = kWhite, float borderScale = 1);
+    /// Shows the `amount` (0 to 1) of the picture: from the left, from the bottom, or clockwise from the top; the
+    /// other way round when `reversed`.
+    void drawFilled(const Picture& picture, const Rect& where, FillMethod method, float amount, bool reversed = false,
+                    Color tint = kWhite);
+
+    /// Limits drawing to the part of `where` that lies within the current limit, until the matching `popClip`.
+    void pushClip(const Rect& where);
+    void popClip();
+
+    Vec2 toPixels(Vec2 point) const;
+
+private:
+    struct Vertex {
+        float x, y;
+        std::uint8_t r, g, b, a;
+        float u, v;
+    };
+
+    void use(SDL_Texture* texture);
+    void applyClip();
+    Vertex vertex(Vec2 point, Color color, Vec2 uv) const;
+    Vec2 uvAt(const Picture& picture, Vec2 fraction) const;
+    void triangle(const Picture& picture, const Rect& where, Color tint, Vec2 a, Vec2 b, Vec2 c);
+
+    SDL_Renderer* renderer_;
+    Rect area_;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Rect> clips_;
+};
+
+}  // namespace ovandrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/Math.h"
+
+struct SDL_Texture;
+
+namespace ovandrel {
+
+/// Colours to replace in a drawing before it is rasterised, "#RRGGBB" to "#RRGGBB", so that one drawing serves many
+/// looks.
+using ColorSwaps = std::map<std::string, std::string>;
+
+/// A rasterised picture: a region of a texture, usually of an atlas page.
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    /// The region, in texture coordinates from 0 to 1, top left first.
+    Vec2 uvMin{0};
+    Vec2 uvMax{1};
+    /// Its size in device pixels.
+    Vec2 pixels{0};
+    /// Its size at the design scale, in logical units: an SVG's own width and height.
+    Vec2 size{0};
+
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+}  // namespace ovandrel

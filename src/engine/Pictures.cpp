@@ -1,0 +1,238 @@
+#include "engine/Pictures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "engine/Resources.h"
+
+namespace ovandrel {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kGap = 2;
+// Scales are rounded up to quarter steps of doubling: a raster is at most a fifth larger than it is drawn.
+constexpr float kStepsPerDoubling = 4;
+constexpr float kLargestRaster = 4096;
+
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool isSvg(std::string_view name) {
+    return endsWith(name, ".svg");
+}
+
+std::optional<float> attribute(std::string_view tag, std::string_view name) {
+    const std::string key = fmt::format(" {}=\"", name);
+    const auto at = tag.find(key);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string value(tag.substr(at + key.size(), tag.find('"', at + key.size()) - at - key.size()));
+    if (value.find('%') != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    const float number = std::strtof(value.c_str(), &end);
+    return end != value.c_str() && number > 0 ? std::optional(number) : std::nullopt;
+}
+
+std::optional<Vec2> svgSize(std::string_view text) {
+    const auto open = text.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = text.substr(open, text.find('>', open) - open);
+    const auto width = attribute(tag, "width");
+    const auto height = attribute(tag, "height");
+    if (width && height) return Vec2(*width, *height);
+    const auto box = tag.find(" viewBox=\"");
+    if (box == std::string_view::npos) return std::nullopt;
+    float x = 0, y = 0, w = 0, h = 0;
+    const std::string numbers(tag.substr(box + 10, tag.find('"', box + 10) - box - 10));
+    if (std::sscanf(numbers.c_str(), "%f %f %f %f", &x, &y, &w, &h) != 4 || w <= 0 || h <= 0) return std::nullopt;
+    return Vec2(w, h);
+}
+
+std::optional<Vec2> pngSize(std::string_view bytes) {
+    constexpr std::size_t kHeaderEnd = 24;
+    if (bytes.size() < kHeaderEnd || bytes.substr(1, 3) != "PNG") return std::nullopt;
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return static_cast<float>(value);
+    };
+    return Vec2(word(16), word(20));
+}
+
+// Replaces every colour at once, without regard to case, so that one swap never feeds another.
+std::string withSwaps(std::string_view text, const ColorSwaps& swaps) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const ColorSwaps::value_type* match = nullptr;
+        if (text[i] == '#') {
+            for (const auto& swap : swaps) {
+                const std::string_view candidate = text.substr(i, swap.first.size());
+                const bool same =
+                    candidate.size() == swap.first.size() &&
+                    std::equal(candidate.begin(), candidate.end(), swap.first.begin(), [](char a, char b) {
+                        return std::tolower(static_cast<unsigned char>(a)) ==
+                               std::tolower(static_cast<unsigned char>(b));
+                    });
+                if (same) match = &swap;
+            }
+        }
+        if (match) {
+            result += match->second;
+            i += match->first.size() - 1;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+std::string cacheKey(std::string_view name, float scale, const ColorSwaps& swaps) {
+    std::string key = fmt::format("{}@{}", name, scale);
+    for (const auto& [from, to] : swaps) key += fmt::format("|{}>{}", from, to);
+    return key;
+}
+
+}  // namespace
+
+struct Pictures::Page {
+    SDL_Texture* texture = nullptr;
+    int shelfTop = 0;
+    int shelfHeight = 0;
+    int cursor = 0;
+
+    std::optional<SDL_Rect> place(int width, int height) {
+        if (cursor + width > kPageSize) {
+            shelfTop += shelfHeight + kGap;
+            shelfHeight = 0;
+            cursor = 0;
+        }
+        if (shelfTop + height > kPageSize || width > kPageSize) return std::nullopt;
+        const SDL_Rect spot{cursor, shelfTop, width, height};
+        cursor += width + kGap;
+        shelfHeight = std::max(shelfHeight, height);
+        return spot;
+    }
+};
+
+OwnedPicture::OwnedPicture(OwnedPicture&& other) noexcept : picture_(std::exchange(other.picture_, {})) {}
+
+OwnedPicture& OwnedPicture::operator=(OwnedPicture&& other) noexcept {
+    if (this != &other) {
+        if (picture_.texture) SDL_DestroyTexture(picture_.texture);
+        picture_ = std::exchange(other.picture_, {});
+    }
+    return *this;
+}
+
+OwnedPicture::~OwnedPicture() {
+    if (picture_.texture) SDL_DestroyTexture(picture_.texture);
+}
+
+Pictures::Pictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+Pictures::~Pictures() {
+    for (const auto& page : pages_) SDL_DestroyTexture(page->texture);
+    for (SDL_Texture* texture : ownTextures_) SDL_DestroyTexture(texture);
+}
+
+float Pictures::rasterScale(float scale) {
+    if (scale <= 0) return 1;
+    return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling - 1e-3f) / kStepsPerDoubling);
+}
+
+std::optional<Vec2> Pictures::naturalSize(std::string_view name) {
+    static std::map<std::string, std::optional<Vec2>, std::less<>> sizes;
+    if (const auto found = sizes.find(name); found != sizes.end()) return found->second;
+    const auto text = Resources::read(name);
+    std::optional<Vec2> size;
+    if (text) size = isSvg(name) ? svgSize(*text) : pngSize(*text);
+    sizes.emplace(std::string(name), size);
+    return size;
+}
+
+const Picture* Pictures::get(std::string_view name, float scale, const ColorSwaps& swaps) {
+    const bool svg = isSvg(name);
+    const float raster = svg ? rasterScale(scale) : 1;
+    const std::string key = cacheKey(name, raster, svg ? swaps : ColorSwaps{});
+    if (const auto found = cache_.find(key); found != cache_.end()) return found->second ? &*found->second : nullptr;
+
+    std::optional<Picture> made;
+    const auto size = naturalSize(name);
+    const auto text = size ? Resources::read(name) : std::nullopt;
+    if (text) {
+        const Vec2 pixels = glm::min(glm::ceil(*size * raster), Vec2(kLargestRaster));
+        SDL_Surface* surface = rasterise(name, svg ? withSwaps(*text, swaps) : *text, svg ? pixels : Vec2(0));
+        if (surface) {
+            made = pack(surface, *size);
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (!made) logs::warning("the picture \"{}\" could not be read", name);
+    const auto placed = cache_.emplace(key, made).first;
+    return placed->second ? &*placed->second : nullptr;
+}
+
+SDL_Surface* Pictures::rasterise(std::string_view name, const std::string& text, Vec2 pixels) const {
+    SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* loaded = isSvg(name)
+                              ? IMG_LoadSizedSVG_RW(source, static_cast<int>(pixels.x), static_cast<int>(pixels.y))
+                              : IMG_Load_RW(source, 0);
+    SDL_RWclose(source);
+    if (!loaded) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+Picture Pictures::pack(SDL_Surface* surface, Vec2 size) {
+    const Vec2 pixels(static_cast<float>(surface->w), static_cast<float>(surface->h));
+    std::optional<SDL_Rect> spot;
+    Page* page = nullptr;
+    for (const auto& each : pages_) {
+        if ((spot = each->place(surface->w, surface->h))) {
+            page = each.get();
+            break;
+        }
+    }
+    if (!spot && surface->w <= kPageSize && surface->h <= kPageSize) {
+        auto fresh = std::make_unique<Page>();
+        fresh->texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        const std::vector<std::uint32_t> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+        SDL_UpdateTexture(fresh->texture, nullptr, clear.data(), kPageSize * 4);
+        SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+        spot = fresh->place(surface->w, surface->h);
+        page = fresh.get();
+        pages_.push_back(std::move(fresh));
+    }
+    if (!spot) {
+        SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+        ownTextures_.push_back(own);
+        return {own, Vec2(0), Vec2(1), pixels, size};
+    }
+    SDL_UpdateTexture(page->texture, &*spot, surface->pixels, surface->pitch);
+    const Vec2 corner(static_cast<float>(spot->x), static_cast<float>(spot->y));
+    return {page->texture, corner / float(kPageSize), (corner + pixels) / float(kPageSize), pixels, size};
+}
+
+OwnedPicture Pictures::make(const Image& image, Vec2 size) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) return {};
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const Vec2 pixels(static_cast<float>(image.width), static_cast<float>(image.height));
+    return OwnedPicture(Picture{texture, Vec2(0), Vec2(1), pixels, size});
+}
+
+}  // namespace ovandrel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "base/Color.h"
+#include "engine/Picture.h"
+#include "engine/Renderer.h"
+
+namespace ovandrel {
+
+/// A picture in the world: tinted, flipped, turned about its pivot with its object, and rasterised at the size at
+/// which the camera shows it.
+class Sprite : public Renderer {
+public:
+    /// Picture units (SVG pixels) to a world unit.
+    static constexpr float kPixelsPerUnit = 70;
+
+    Sprite() = default;
+    explicit Sprite(std::string picture, ColorSwaps swaps = {});
+
+    const std::string& picture() const { return picture_; }
+    /// An empty name draws nothing.
+    void setPicture(std::string picture, ColorSwaps swaps = {});
+    const ColorSwaps& swaps() const { return swaps_; }
+
+    Color color = kWhite;
+    bool flipX = false;
+    bool flipY = false;
+    /// The point of the picture that sits on the object's position, from (0, 0) at the bottom left to (1, 1).
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = kPixelsPerUnit;
+
+    /// Its size in its object's space, in world units; zero while the picture is unknown.
+    Vec2 size() const;
+
+    Bounds bounds() const override;
+    void draw(Painter& painter, const Camera& camera) override;
+
+private:
+    std::string picture_;
+    ColorSwaps swaps_;
+    mutable bool sized_ = false;
+    mutable Vec2 size_{0};
+};
+
+}  // namespace ovandrel

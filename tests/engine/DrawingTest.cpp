@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+
+#include "ArtFolder.h"
+#include "EngineFixture.h"
+#include "engine/Camera.h"
+#include "engine/Display.h"
+#include "engine/GameObject.h"
+#include "engine/Painter.h"
+#include "engine/Screen.h"
+#include "engine/SortingLayers.h"
+#include "engine/Sprite.h"
+
+namespace ovandrel {
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+Rgb pixel(const Image& image, Vec2 screenPoint) {
+    const int x = static_cast<int>(screenPoint.x);
+    const int y = image.height - 1 - static_cast<int>(screenPoint.y);
+    const std::uint32_t value = image.rgba.at(static_cast<std::size_t>(y * image.width + x));
+    return {static_cast<int>(value & 0xFF), static_cast<int>(value >> 8 & 0xFF), static_cast<int>(value >> 16 & 0xFF)};
+}
+
+constexpr Rgb kRed{0xEF, 0x6F, 0x5B};
+constexpr Rgb kGreen{0x6C, 0xC5, 0x51};
+constexpr Rgb kBlue{0x5C, 0xB8, 0xF0};
+constexpr Rgb kWhiteRgb{255, 255, 255};
+
+TEST(ScreenTest, FitsTheScreenIntoAnyWindowWithBarsBeyondTheShapesItFills) {
+    struct Case {
+        Vec2 window;
+        Vec2 logical;
+        float scale;
+        Rect area;
+    };
+    const Case cases[] = {
+        {{720, 1280}, {720, 1280}, 1, {{0, 0}, {720, 1280}}},
+        {{1440, 2560}, {720, 1280}, 2, {{0, 0}, {1440, 2560}}},
+        {{768, 1024}, {960, 1280}, 0.8f, {{0, 0}, {768, 1024}}},
+        {{1000, 1000}, {960, 1280}, 0.78125f, {{125, 0}, {875, 1000}}},
+        {{360, 1280}, {720, 1280}, 0.5f, {{0, 320}, {360, 960}}},
+    };
+    for (const Case& each : cases) {
+        const Rect area = Screen::fit(each.window);
+        EXPECT_EQ(Screen::size(), each.logical) << each.window.x << "x" << each.window.y;
+        EXPECT_FLOAT_EQ(Screen::pixelScale(), each.scale) << each.window.x << "x" << each.window.y;
+        EXPECT_EQ(area, each.area) << each.window.x << "x" << each.window.y;
+    }
+}
+
+// Remembers what it heard about being seen.
+class Watcher : public Component {
+public:
+    int shown = 0;
+    int hidden = 0;
+    void onBecameVisible() override { ++shown; }
+    void onBecameInvisible() override { ++hidden; }
+};
+
+class DrawingTest : public EngineFixture {
+protected:
+    DrawingTest() {
+        art.square("Art/red.svg", "#EF6F5B");
+        art.square("Art/blue.svg", "#5cb8f0");
+        art.square("Art/white.svg", "#FFFFFF", 10);
+        GameObject& eye = GameObject::create("camera");
+        eye.transform().setPosition({0, 0, -10});
+        camera = &eye.addComponent<Camera>();
+        camera->clears = true;
+    }
+
+    Sprite& sprite(const std::string& picture, Vec3 position, ColorSwaps swaps = {}) {
+        GameObject& object = GameObject::create(picture);
+        object.transform().setPosition(position);
+        return object.addComponent<Sprite>(picture, std::move(swaps));
+    }
+
+    ArtFolder art;
+    std::unique_ptr<Display> display = Display::openHeadless();
+    Camera* camera = nullptr;
+};
+
+TEST_F(DrawingTest, SpritesShowAtSeventyPointsAUnitWithTheirColoursSwapped) {
+    sprite("Art/red.svg", {0, 0, 0});
+    sprite("Art/red.svg", {3, 0, 0}, {{"#ef6f5b", "#6CC551"}});
+    const Image shot = display->capture();
+
+    EXPECT_EQ(pixel(shot, {360, 640}), kRed);
+    EXPECT_EQ(pixel(shot, {360 + 30, 640 + 30}), kRed);
+    EXPECT_EQ(pixel(shot, {360 + 40, 640}), kWhiteRgb) << "one unit is 70 points across";
+    EXPECT_EQ(pixel(shot, {360 + 210, 640}), kGreen);
+}
+
+TEST_F(DrawingTest, SortingLayersOrderDrawingBeforeDepth) {
+    const int front = SortingLayers::add("front");
+    SortingLayers::add("s1");
+    Sprite& blue = sprite("Art/blue.svg", {0, 0, 5});
+    Sprite& red = sprite("Art/red.svg", {0, 0, -5});
+    blue.setSortingLayerName("front");
+    EXPECT_EQ(blue.sortingLayerID(), front);
+    EXPECT_EQ(blue.sortingLayerName(), "front");
+    EXPECT_EQ(pixel(display->capture(), {360, 640}), kBlue) << "the front layer wins although it lies deeper";
+
+    blue.setSortingLayerID(SortingLayers::kDefault);
+    EXPECT_EQ(pixel(display->capture(), {360, 640}), kRed) << "within a layer the nearer one wins";
+    red.setSortingOrder(-1);
+    EXPECT_EQ(pixel(display->capture(), {360, 640}), kBlue) << "a lower order draws first";
+}
+
+TEST_F(DrawingTest, FlippedAndRotatedSpritesKeepTheirBounds) {
+    Sprite& red = sprite("Art/red.svg", {2, 1, 0});
+    red.transform().setLocalScale({-2, 1, 1});
+    red.transform().setLocalRotation(90);
+    const Rect box = red.bounds().rect();
+    EXPECT_NEAR(box.min.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(box.max.x, 2.5f, 1e-4f);
+    EXPECT_NEAR(box.min.y, 0, 1e-4f);
+    EXPECT_NEAR(box.max.y, 2, 1e-4f);
+}
+
+TEST_F(DrawingTest, ObjectsHearWhenTheyComeIntoAndOutOfView) {
+    Sprite& marker = sprite("Art/red.svg", {30, 0, 0});
+    auto& watcher = marker.gameObject().addComponent<Watcher>();
+    frame();
+    display->render();
+    EXPECT_FALSE(marker.isVisible());
+    EXPECT_EQ(watcher.shown, 0);
+
+    camera->transform().setPosition({26, 0, -10});
+    display->render();
+    EXPECT_TRUE(marker.isVisible());
+    EXPECT_EQ(watcher.shown, 1);
+
+    marker.gameObject().setActive(false);
+    EXPECT_EQ(watcher.hidden, 1) << "a hidden renderer is seen by no one";
+    marker.gameObject().setActive(true);
+    Renderer::refreshVisibility();
+    EXPECT_EQ(watcher.shown, 2);
+}
+
+// Draws interface primitives in screen points.
+class Panel : public Renderer {
+public:
+    FillMethod method = FillMethod::horizontal;
+    float amount = 0.5f;
+
+    Bounds bounds() const override { return Bounds::around(Vec3(0), Vec3(1e6f)); }
+    void draw(Painter& painter, const Camera&) override {
+        const Picture* white = Display::current()->pictures().get("Art/white.svg", Screen::pixelScale());
+        painter.drawFilled(*white, {{100, 100}, {300, 300}}, method, amount, false, Color::rgb(0x5CB8F0));
+        painter.pushClip({{400, 100}, {450, 300}});
+        painter.fill({{400, 100}, {600, 300}}, Color::rgb(0xEF6F5B));
+        painter.popClip();
+    }
+};
+
+TEST_F(DrawingTest, FilledDrawingsShowTheirPartAndClipsCutDrawing) {
+    Panel& panel = GameObject::create("panel").addComponent<Panel>();
+    Image shot = display->capture();
+    EXPECT_EQ(pixel(shot, {150, 200}), kBlue);
+    EXPECT_EQ(pixel(shot, {250, 200}), kWhiteRgb);
+    EXPECT_EQ(pixel(shot, {420, 200}), kRed);
+    EXPECT_EQ(pixel(shot, {500, 200}), kWhiteRgb);
+
+    panel.method = FillMethod::radial;
+    panel.amount = 0.25f;
+    shot = display->capture();
+    EXPECT_EQ(pixel(shot, {250, 250}), kBlue) << "a quarter turn clockwise from the top";
+    EXPECT_EQ(pixel(shot, {150, 250}), kWhiteRgb);
+    EXPECT_EQ(pixel(shot, {250, 150}), kWhiteRgb);
+}
+
+TEST_F(DrawingTest, AMissingPictureDrawsNothingAndAScreenshotIsAPng) {
+    sprite("Art/none.svg", {0, 0, 0});
+    sprite("../outside.svg", {0, 0, 0});
+    const auto file = art.root() / "shot.png";
+    ASSERT_TRUE(display->screenshot(file));
+    std::ifstream png(file, std::ios::binary);
+    char signature[4] = {};
+    png.read(signature, 4);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace ovandrel
