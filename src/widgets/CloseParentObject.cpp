@@ -6,7 +6,7 @@
 namespace ovandrel {
 
 void CloseParentObject::released() {
-    UiSound::play("Click");
+    UiSound::play(kClick);
     if (Transform* parent = transform().parent()) parent->gameObject().setActive(false);
 }
 

@@ -12,6 +12,9 @@ class UiSprite;
 /// own colour again when the finger lifts, and then the button acts. The object needs a touch area.
 class PressTint : public Component {
 public:
+    /// The sound of every tap.
+    static constexpr const char* kClick = "Click";
+
     void onPress(bool pressed) override;
 
 protected:
