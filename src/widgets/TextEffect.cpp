@@ -53,11 +53,20 @@ void TextEffect::setParts(const Camera& cam, Label& noticeLabel, std::string tem
     Cam = cam;
     _noticeLabel = noticeLabel;
     labelTemplate = std::move(templatePath);
+    noticeLabel.setAlpha(0);
+    makeLabels();
 }
 
 void TextEffect::awake() {
     _instance = *this;
     engine().scenes().keepAcrossLoads(gameObject());
+}
+
+void TextEffect::makeLabels() {
+    for (const Handle<Label>& each : _labels) {
+        if (each) each->gameObject().destroy();
+    }
+    _labels.clear();
     for (int i = 0; i < MaxTextCount; ++i) {
         GameObject* made = Templates::instantiate(labelTemplate, Vec3(0), &transform());
         Label* label = made ? made->getComponentInChildren<Label>(true) : nullptr;
@@ -65,7 +74,6 @@ void TextEffect::awake() {
         made->setActive(false);
         _labels.emplace_back(*label);
     }
-    if (Label* notice = _noticeLabel.get()) notice->setAlpha(0);
 }
 
 void TextEffect::onDestroy() {

@@ -28,11 +28,11 @@ public:
     /// Notices are written in black.
     static constexpr const char* kNoticeColour = "[000000]";
 
-    /// How many floating labels there are; set before the service is created.
+    /// How many floating labels there are; set before the parts.
     int MaxTextCount = kDefaultTextCount;
 
-    /// The interface camera, the notice line, and the template path of a floating label. Set before the service is
-    /// created.
+    /// The interface camera, the notice line, and the template path of a floating label, of which it makes its
+    /// labels at once.
     void setParts(const Camera& cam, Label& noticeLabel, std::string labelTemplate);
 
     static TextEffect* instance() { return _instance.get(); }
@@ -75,6 +75,7 @@ protected:
 private:
     struct Phase;
 
+    void makeLabels();
     static Label* take(const std::string& txt, int fontSize);
     static Label* launch(const std::string& txt, int fontSize, Vec3 screenPos, const TextEffectPackage& inEffect,
                          float stayTime, const TextEffectPackage& outEffect, bool queued);
