@@ -3,14 +3,14 @@
 #include "platform/Preferences.h"
 #include "security/CipherError.h"
 #include "security/StringCipher.h"
-#include "state/StateServices.h"
+#include "server/ServerPlatform.h"
 
 namespace ovandrel {
 
 using GameSecurity::StringCipher;
 
 void GameLog::AddLog(std::string_view key, std::string_view text) {
-    Preferences& store = StateServices::preferences();
+    Preferences& store = MorvaneConnection::platform().preferences;
     if (const std::optional<std::string> old = store.get(key)) {
         try {
             std::string log = StringCipher::Decrypt(*old);
@@ -26,7 +26,7 @@ void GameLog::AddLog(std::string_view key, std::string_view text) {
 }
 
 std::optional<std::string> GameLog::GetLog(std::string_view key) {
-    Preferences& store = StateServices::preferences();
+    Preferences& store = MorvaneConnection::platform().preferences;
     const std::optional<std::string> stored = store.get(key);
     if (!stored) return std::nullopt;
     try {
@@ -38,7 +38,7 @@ std::optional<std::string> GameLog::GetLog(std::string_view key) {
 }
 
 void GameLog::ClearLog(std::string_view key) {
-    StateServices::preferences().remove(key);
+    MorvaneConnection::platform().preferences.remove(key);
 }
 
 }  // namespace ovandrel
