@@ -1,5 +1,6 @@
 #include "widgets/WidgetServices.h"
 
+#include "base/Random.h"
 #include "platform/Alerts.h"
 #include "platform/WebBrowser.h"
 
@@ -17,7 +18,21 @@ Services& services() {
     return held;
 }
 
+Random*& chosenRandom() {
+    static Random* chosen = nullptr;
+    return chosen;
+}
+
 }  // namespace
+
+Random& WidgetServices::random() {
+    static Random fresh(Random::freshSeed());
+    return chosenRandom() ? *chosenRandom() : fresh;
+}
+
+void WidgetServices::useRandom(Random& random) {
+    chosenRandom() = &random;
+}
 
 void WidgetServices::use(WebBrowser& browser, Alerts& alerts, std::function<void()> quit) {
     services() = {&browser, &alerts, std::move(quit)};
@@ -25,6 +40,7 @@ void WidgetServices::use(WebBrowser& browser, Alerts& alerts, std::function<void
 
 void WidgetServices::clear() {
     services() = {};
+    chosenRandom() = nullptr;
 }
 
 WebBrowser* WidgetServices::browser() {
