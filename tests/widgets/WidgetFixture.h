@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Templates.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/UiFixture.h"
 #include "ui/UiSound.h"
