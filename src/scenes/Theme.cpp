@@ -55,6 +55,13 @@ UiSprite& Theme::outlinedPatch(Transform& parent, std::string name, Vec2 size, C
     return patch(face, size, colour);
 }
 
+GameObject& Theme::shade(Transform& window) {
+    GameObject& cover = child(window, "shade", Vec2(0));
+    patch(cover, kEverywhere, kShade);
+    cover.addComponent<Blocker>();
+    return cover;
+}
+
 Label& Theme::label(Transform& parent, std::string name, std::string_view text, float size, Vec2 box, bool onColour) {
     GameObject& object = child(parent, std::move(name), Vec2(0));
     Label& label = object.addComponent<Label>();
@@ -72,9 +79,7 @@ Label& Theme::label(Transform& parent, std::string name, std::string_view text, 
 
 Theme::PanelParts Theme::panel(Transform& parent, std::string name, Vec2 size, std::string_view title, bool closable) {
     GameObject& object = child(parent, std::move(name), Vec2(0));
-    GameObject& shade = child(object.transform(), "shade", Vec2(0));
-    patch(shade, kEverywhere, kShade);
-    shade.addComponent<Blocker>();
+    shade(object.transform());
 
     GameObject& shadow = child(object.transform(), "shadow", kDropShadow);
     patch(shadow, size + Vec2(2 * kOutlineWidth), kShadow);
@@ -101,19 +106,17 @@ Theme::PanelParts Theme::panel(Transform& parent, std::string name, Vec2 size, s
     return {object, frame, heading, close, content.transform()};
 }
 
-Theme::ButtonParts Theme::button(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
-                                 std::string_view text, std::string icon) {
+Theme::FaceParts Theme::buttonFace(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
+                                   std::string_view text, std::string icon) {
     size.y = std::max(size.y, kButtonHeight);
     GameObject& object = child(parent, std::move(name), Vec2(0));
     GameObject& shadow = child(object.transform(), "shadow", kDropShadow);
     patch(shadow, size + Vec2(2 * kOutlineWidth), kShadow);
+    // The rim holds the touch area; the face takes the press tint.
     patch(object, size + Vec2(2 * kOutlineWidth), kOutline);
+    object.addComponent<TouchArea>();
     GameObject& faceObject = child(object.transform(), "face", Vec2(0));
     UiSprite& face = patch(faceObject, size, colourOf(colour));
-    // The rim holds the touch area; the face takes the press tint.
-    object.addComponent<TouchArea>();
-    Button& button = object.addComponent<Button>();
-    button.setTarget(face);
 
     const bool light = colour == ButtonColour::cream || colour == ButtonColour::yellow;
     UiSprite* picture = nullptr;
@@ -129,7 +132,15 @@ Theme::ButtonParts Theme::button(Transform& parent, std::string name, ButtonColo
     }
     Label& caption = label(faceObject.transform(), "label", text, kButtonText, labelBox, !light);
     caption.transform().setLocalPosition({labelAt, 0});
-    return {object, face, caption, button, picture};
+    return {object, face, caption, picture};
+}
+
+Theme::ButtonParts Theme::button(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
+                                 std::string_view text, std::string icon) {
+    FaceParts parts = buttonFace(parent, std::move(name), colour, size, text, std::move(icon));
+    Button& button = parts.object.addComponent<Button>();
+    button.setTarget(parts.face);
+    return {parts.object, parts.face, parts.label, button, parts.icon};
 }
 
 void Theme::markTab(UiSprite& face, bool selected) {

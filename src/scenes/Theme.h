@@ -117,6 +117,15 @@ public:
     static PanelParts panel(Transform& parent, std::string name, Vec2 size, std::string_view title,
                             bool closable = true);
 
+    struct FaceParts {
+        GameObject& object;
+        UiSprite& face;
+        Label& label;
+        UiSprite* icon;
+    };
+    /// The look of a button, with a touch area and no behaviour, for a button of the game's own kind to go on.
+    static FaceParts buttonFace(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
+                                std::string_view text, std::string icon = {});
     /// A button of `size` (at least `kButtonHeight` tall) in one of the theme's colours, with its label and,
     /// when `icon` names a picture, the picture to the label's left.
     static ButtonParts button(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
@@ -149,6 +158,9 @@ public:
     /// A label in the theme's face: brown on light ground, or light with an outline on colour.
     static Label& label(Transform& parent, std::string name, std::string_view text, float size, Vec2 box,
                         bool onColour = false);
+    /// A shade over the whole screen, bars included, that takes every touch: the first child of an open window.
+    /// It stands apart from the window's own widgets, which would otherwise take on its transparency.
+    static GameObject& shade(Transform& window);
     /// A patch of `colour` with the theme's outline round it; the outline lies outside `size`.
     static UiSprite& outlinedPatch(Transform& parent, std::string name, Vec2 size, Color colour);
 

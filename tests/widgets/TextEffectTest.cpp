@@ -14,7 +14,7 @@ protected:
         GameObject& service = GameObject::create("textEffect");
         service.addComponent<UiRoot>();
         notice = &child("notice", service.transform()).addComponent<Label>();
-        service.addComponent<TextEffect>().setParts(*camera, *notice, "Test/Label");
+        service.addComponent<TextEffect>().setParts(camera, *notice, "Test/Label");
         frame();
     }
 
