@@ -5,6 +5,7 @@
 #include "state/LocalizedLabel.h"
 #include "ui/TouchArea.h"
 #include "ui/UiSprite.h"
+#include "widgets/ConfirmationButton.h"
 #include "widgets/ConfirmationWindow.h"
 
 namespace ovandrel {

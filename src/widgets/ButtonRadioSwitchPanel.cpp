@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "ui/UiSound.h"
 #include "ui/UiSprite.h"
+#include "widgets/IRadioSwitch.h"
 #include "widgets/PressTint.h"
 
 namespace ovandrel {

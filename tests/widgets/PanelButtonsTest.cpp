@@ -4,10 +4,15 @@
 #include "platform/scripted/ScriptedAlerts.h"
 #include "platform/scripted/ScriptedBrowser.h"
 #include "ui/Button.h"
+#include "widgets/ButtonGeneric.h"
 #include "widgets/ButtonRadioSwitchPanel.h"
+#include "widgets/ButtonSwitchPanel.h"
+#include "widgets/ButtonURL.h"
 #include "widgets/CloseParentObject.h"
+#include "widgets/DefaultButton.h"
+#include "widgets/DefaultPanelSelect.h"
+#include "widgets/IRadioSwitch.h"
 #include "widgets/OpenPanelButton.h"
-#include "widgets/PanelButtons.h"
 #include "widgets/WidgetServices.h"
 
 namespace ovandrel {
