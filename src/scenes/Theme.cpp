@@ -144,7 +144,7 @@ Theme::ButtonParts Theme::button(Transform& parent, std::string name, ButtonColo
 }
 
 void Theme::markTab(UiSprite& face, bool selected) {
-    face.setColor(selected ? kButter : kTan);
+    face.setColor(selected ? kButter : kTabIdle);
 }
 
 Theme::TabParts Theme::tabs(Transform& parent, std::string name, float width, const std::vector<std::string>& labels) {
@@ -157,7 +157,7 @@ Theme::TabParts Theme::tabs(Transform& parent, std::string name, float width, co
         GameObject& tab = child(row.transform(), "tab" + std::to_string(i), {x, 0});
         patch(tab, {each - kOutlineWidth, kTabHeight}, kOutline);
         GameObject& faceObject = child(tab.transform(), "face", Vec2(0));
-        UiSprite& face = patch(faceObject, {each - 3 * kOutlineWidth, kTabHeight - 2 * kOutlineWidth}, kTan);
+        UiSprite& face = patch(faceObject, {each - 3 * kOutlineWidth, kTabHeight - 2 * kOutlineWidth}, kTabIdle);
         tab.addComponent<TouchArea>();
         Button& button = tab.addComponent<Button>();
         button.setTarget(face);
@@ -170,7 +170,7 @@ Theme::TabParts Theme::tabs(Transform& parent, std::string name, float width, co
 
 void Theme::selectTab(TabParts& row, std::size_t tab) {
     for (std::size_t i = 0; i < row.tabs.size(); ++i) {
-        const Color colour = i == tab ? kButter : kTan;
+        const Color colour = i == tab ? kButter : kTabIdle;
         row.tabs[i].face.setColor(colour);
         row.tabs[i].button.setNormalColor(colour);
     }

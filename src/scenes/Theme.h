@@ -30,6 +30,8 @@ public:
     static constexpr Color kYellow = Color::rgb(0xFFC93C);
     static constexpr Color kGreen = Color::rgb(0x6CC551);
     static constexpr Color kBlue = Color::rgb(0x5CB8F0);
+    /// A tab that is not chosen: tan, lightened so that its brown label reads.
+    static constexpr Color kTabIdle = Color::rgb(0xE4C1A4);
     /// The empty part of a bar, and the ground of a picture well.
     static constexpr Color kTrack = Color::rgb(0xEDE3D3);
     /// A dimmed page of the screen behind an open window.

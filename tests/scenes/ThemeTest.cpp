@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ScreenFixture.h"
 #include "scenes/Theme.h"
 #include "ui/ProgressBar.h"
@@ -9,6 +12,35 @@ namespace ovandrel {
 namespace {
 
 class ThemeTest : public ScreenFixture {};
+
+float luminance(Color colour) {
+    const auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+}
+
+float contrast(Color a, Color b) {
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST(ThemeColoursTest, TextReadsAtFourAndAHalfToOneOnEveryGroundItIsSetOn) {
+    const struct {
+        Color text;
+        Color ground;
+    } pairs[] = {
+        {Theme::kText, Theme::kCream},   {Theme::kText, Theme::kButter},    {Theme::kText, Theme::kYellow},
+        {Theme::kText, Theme::kTrack},   {Theme::kTextSoft, Theme::kCream}, {Theme::kTextOnColour, Theme::kOutline},
+        {Theme::kText, Theme::kTabIdle},
+    };
+    for (const auto& each : pairs) {
+        EXPECT_GE(contrast(each.text, each.ground), 4.5f)
+            << each.text.r << "," << each.text.g << " on " << each.ground.r << "," << each.ground.g;
+    }
+    EXPECT_GE(Theme::kSmallText, kSmallestReadableText);
+    EXPECT_GE(Theme::kButtonHeight, TouchArea::kSmallestTap);
+    EXPECT_GE(Theme::kTabHeight, TouchArea::kSmallestTap);
+}
 
 struct Words {
     const char* language;
@@ -93,12 +125,12 @@ TEST_F(ThemeTest, AButtonGreysWhilePressedAndKeepsItsColourAfterwards) {
 TEST_F(ThemeTest, ChoosingATabLightsItAndDimsTheOthers) {
     Theme::TabParts tabs = Theme::tabs(root.transform(), "tabs", 600, {"1", "2", "3"});
     Theme::selectTab(tabs, 2);
-    EXPECT_EQ(tabs.tabs[0].face.color(), Theme::kTan);
+    EXPECT_EQ(tabs.tabs[0].face.color(), Theme::kTabIdle);
     EXPECT_EQ(tabs.tabs[2].face.color(), Theme::kButter);
     frame();
     TouchRouter::shared().press(screen(Vec2(tabs.tabs[1].object.transform().position())));
     TouchRouter::shared().release();
-    EXPECT_EQ(tabs.tabs[1].face.color(), Theme::kTan);  // a tap alone selects nothing: the panel decides
+    EXPECT_EQ(tabs.tabs[1].face.color(), Theme::kTabIdle);  // a tap alone selects nothing: the panel decides
 }
 
 }  // namespace
