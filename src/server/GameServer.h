@@ -234,6 +234,7 @@ private:
     void send(std::string url, MorvaneConnection::TcpForm form, MorVaneProfileCallback callback, Effect effect,
               std::function<void(GameServer&)> afterCallback = {});
 
+    static const std::vector<Ranking>* leaderboard(const std::string& key, const char* board);
     void resetServerClock(const std::string& time);
     void writeAccountRecord(const std::string& pid);
     void applyLogin(const Json& reply, MorVaneProfileCallback callback);

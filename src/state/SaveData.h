@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,7 +104,7 @@ public:
 
     // Balances, experience, tutorial and items.
 
-    /// Only coins and gems can be afforded; tickets are paid for in their own shops.
+    /// Only coins and gems can be afforded; a price in any other currency never is.
     static bool canAfford(ItemCost cost);
     /// No floor and no test: callers ask `canAfford` first.
     static void pay(ItemCost cost);
@@ -163,7 +162,6 @@ private:
     std::string localOwner_;
     /// Pet ids whose loaded records wait for their sheep to be spawned.
     std::set<std::string> unspawned_;
-    bool spawning_ = false;
 };
 
 }  // namespace ovandrel

@@ -36,7 +36,7 @@ public:
     /// The region that drawing is limited to now, in interface units.
     Rect clip() const { return clips_.back(); }
 
-    /// Pieces drawn so far; a test reads it to see what reached the screen.
+    /// Shapes drawn so far (a letter, a picture); a test reads it to see what reached the screen.
     int drawn() const { return drawn_; }
 
 private:

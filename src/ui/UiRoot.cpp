@@ -1,6 +1,7 @@
 #include "ui/UiRoot.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/Camera.h"
 #include "engine/Display.h"
@@ -9,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/SortingLayers.h"
+#include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/TouchArea.h"
 #include "ui/UiCanvas.h"
@@ -108,6 +110,7 @@ UiRoot* UiRoot::of(const GameObject& object) {
 
 void UiRoot::setCamera(const Camera* camera) {
     camera_ = camera;
+    cameraChosen_ = camera != nullptr;
 }
 
 Affine UiRoot::interfaceToScreen() const {
@@ -125,6 +128,7 @@ Bounds UiRoot::bounds() const {
 }
 
 void UiRoot::draw(Painter& painter, const Camera& camera) {
+    if (cameraChosen_ && camera_.get() != &camera) return;
     camera_ = &camera;
     Display* display = Display::current();
     UiCanvas canvas(&painter, display ? &display->pictures() : nullptr, interfaceToScreen());
@@ -133,6 +137,35 @@ void UiRoot::draw(Painter& painter, const Camera& camera) {
 
 void UiRoot::drawInto(UiCanvas& canvas) {
     drawObject(gameObject(), transform().localToWorld().inverse(), canvas);
+}
+
+std::vector<UiRoot::ShownItem> UiRoot::shownItems() {
+    std::vector<ShownItem> items;
+    for (UiRoot* root : shown()) {
+        const Affine rootInverse = root->transform().localToWorld().inverse();
+        const Affine toScreen = root->interfaceToScreen();
+        const std::function<void(GameObject&, Rect)> visit = [&](GameObject& object, Rect clip) {
+            if (!object.activeInHierarchy()) return;
+            const Affine map = rootInverse * object.transform().localToWorld();
+            if (const auto* panel = object.getComponent<Panel>(); panel && panel->enabled() && panel->clips()) {
+                clip = clip.intersection(map(panel->finalClipRegion()));
+            }
+            for (Widget* widget : object.getComponents<Widget>()) {
+                const Rect box = map(widget->localRect());
+                if (!widget->enabled() || widget->finalAlpha() <= 0 || !box.overlaps(clip)) continue;
+                const auto* label = dynamic_cast<Label*>(widget);
+                const Rect onScreen = toScreen(box.intersection(clip));
+                GameObject* hit = hitTest(onScreen.centre());
+                items.push_back({&object, label ? label->plainText() : std::string(), onScreen,
+                                 hit && (hit == &object || object.transform().isChildOf(hit->transform()))});
+            }
+            for (std::size_t i = 0; i < object.transform().childCount(); ++i) {
+                visit(object.transform().child(i).gameObject(), clip);
+            }
+        };
+        visit(root->gameObject(), toScreen.inverse()(Rect{Vec2(0), Screen::size()}));
+    }
+    return items;
 }
 
 GameObject* UiRoot::hitTest(Vec2 screen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/Handle.h"
@@ -31,10 +32,21 @@ public:
     /// through. A clipping panel hides what lies outside its region from touches as from sight.
     static GameObject* hitTest(Vec2 screen);
 
+    /// One thing that the player can see, as a scripted player or a test reads the screen.
+    struct ShownItem {
+        GameObject* object = nullptr;
+        std::string text;           ///< a label's text without mark-up; empty for other widgets
+        Rect box;                   ///< screen points
+        bool takesTouches = false;  ///< a tap at its centre reaches it: it has a touch area and nothing covers it
+    };
+    /// Every shown widget that is visible (not faded out, not clipped away), in drawing order.
+    static std::vector<ShownItem> shownItems();
+
     /// From the object's own units to its root's interface units.
     static Affine toInterface(const GameObject& object);
 
-    /// The camera that draws this root; until one has drawn it, the screen's centre is its origin.
+    /// The camera that draws this root; no other draws it then. Without one, every camera that sees the root's
+    /// layer draws it, and touches follow the last; until one has drawn it, the screen's centre is its origin.
     void setCamera(const Camera* camera);
     Affine interfaceToScreen() const;
     Vec2 screenToInterface(Vec2 screen) const { return interfaceToScreen().inverse()(screen); }
@@ -53,6 +65,7 @@ private:
     Handle<const Camera> camera_;
     unsigned serial_;
     bool listening_ = false;
+    bool cameraChosen_ = false;
 };
 
 }  // namespace ovandrel

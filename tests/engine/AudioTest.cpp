@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ std::string quietWav() {
 class AudioTest : public EngineFixture {
 protected:
     AudioTest() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         art.write("Audio/Click.wav", quietWav());
         logs::setObserver([this](logs::Level level, std::string_view line) {
             if (level == logs::Level::error) ADD_FAILURE() << line;

@@ -119,5 +119,23 @@ TEST_F(ScrollViewTest, CodeCanShiftRowsAndResetWithoutAJump) {
     EXPECT_FLOAT_EQ(scrolled(), 0);
 }
 
+TEST_F(UiFixture, AHorizontalListScrollsRightAsTheFingerMovesLeft) {
+    GameObject& strip = GameObject::create("strip", root.transform());
+    Panel& panel = strip.addComponent<Panel>();
+    panel.setClipping(Rect::around(Vec2(0), {400, 100}));
+    ScrollView& scroll = strip.addComponent<ScrollView>();
+    scroll.setAxis(ScrollView::Axis::horizontal);
+    strip.addComponent<TouchArea>().setBox(panel.region());
+    for (int i = 0; i < 8; ++i) box("card", strip.transform(), {-150 + i * 100.0f, 0}, {100, 100});
+    auto& router = TouchRouter::shared();
+    router.press(screen({100, 0}));
+    router.moveTo(screen({-100, 0}));
+    router.release();
+    EXPECT_FLOAT_EQ(panel.clipOffset().x, 200);
+    EXPECT_FLOAT_EQ(strip.transform().localPosition().x, -200);
+    play(3);
+    EXPECT_FLOAT_EQ(scroll.progress(), 0.5f);
+}
+
 }  // namespace
 }  // namespace ovandrel

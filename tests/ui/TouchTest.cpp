@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "UiFixture.h"
 #include "ui/Blocker.h"
 #include "ui/Button.h"
-#include "ui/UiSound.h"
+#include "ui/Label.h"
 
 namespace ovandrel {
 namespace {
@@ -110,29 +111,53 @@ TEST_F(TouchTest, SmallTargetsStillGetAFingerSizedArea) {
     EXPECT_EQ(icon.events.size(), 2u);
 }
 
+TEST_F(TouchTest, TheShownItemsTellWhatCanBeTappedAndWhatIsCovered) {
+    box("hud", root.transform(), {0, 400}, {200, 100});
+    GameObject& panel = GameObject::create("panel", root.transform());
+    panel.addComponent<Blocker>();
+    TouchLog& sell = box("sell", panel.transform(), {0, -400}, {200, 100});
+    Label& caption = GameObject::create("caption", sell.transform()).addComponent<Label>();
+    caption.setText("[FFFFFF]Sell[-]");
+    const auto items = UiRoot::shownItems();
+    const auto find = [&](const std::string& name) {
+        return std::find_if(items.begin(), items.end(), [&](auto& item) { return item.object->name() == name; });
+    };
+    ASSERT_NE(find("caption"), items.end());
+    EXPECT_EQ(find("caption")->text, "Sell");
+    EXPECT_TRUE(find("caption")->takesTouches) << "a tap on the caption reaches its button";
+    EXPECT_EQ(find("sell")->box, Rect::around(screen({0, -400}), {200, 100}));
+    ASSERT_NE(find("hud"), items.end());
+    EXPECT_FALSE(find("hud")->takesTouches) << "the panel's blocker covers it";
+}
+
 class ButtonTest : public UiFixture {
 protected:
     ButtonTest() {
-        UiSound::setPlayer([this](std::string_view name) { sounds.emplace_back(name); });
         button.clicked.connect([this] { ++clicks; });
     }
-    ~ButtonTest() override { UiSound::setPlayer({}); }
 
     TouchLog& log = box("sell", root.transform(), {0, 0}, {200, 100});
     Button& button = log.gameObject().addComponent<Button>();
     UiSprite& sprite = *log.gameObject().getComponent<UiSprite>();
     int clicks = 0;
-    Events sounds;
 };
 
-TEST_F(ButtonTest, ATapTintsItGreyWhilePressedThenClicksWithItsSound) {
+TEST_F(ButtonTest, ATapTintsItGreyWhilePressedThenClicks) {
     TouchRouter::shared().press(screen({0, 0}));
     EXPECT_EQ(sprite.color(), Button::kPressedTint);
     EXPECT_EQ(clicks, 0);
     TouchRouter::shared().release();
     EXPECT_EQ(sprite.color(), kWhite);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(sounds, Events{"Click"});
+    EXPECT_EQ(button.clickSound(), "Click");
+}
+
+TEST_F(ButtonTest, APanelMayRecolourItsButton) {
+    sprite.setColor(Color::rgb(0xFFC93C));
+    TouchRouter::shared().press(screen({0, 0}));
+    EXPECT_EQ(sprite.color(), Color::rgb(0xFFC93C) * Button::kPressedTint);
+    TouchRouter::shared().release();
+    EXPECT_EQ(sprite.color(), Color::rgb(0xFFC93C));
 }
 
 TEST_F(ButtonTest, AFingerThatWandersOffToDragIsNoTap) {
@@ -143,7 +168,6 @@ TEST_F(ButtonTest, AFingerThatWandersOffToDragIsNoTap) {
     EXPECT_EQ(sprite.color(), kWhite);
     router.release();
     EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(sounds.empty());
 }
 
 TEST_F(ButtonTest, ADisabledButtonLooksSoAndLetsTouchesThrough) {

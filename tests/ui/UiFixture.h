@@ -27,7 +27,7 @@ public:
     }
 };
 
-/// An interface on the 720 by 1280 screen, with helpers to build boxes that take touches. Points are given in
+/// An interface on the 720 by 1280 screen, with ways to build boxes that take touches. Points are given in
 /// interface units.
 class UiFixture : public EngineFixture {
 protected:

@@ -20,7 +20,7 @@ protected:
         return made;
     }
 
-    // The pieces (a letter, a picture) that reach the screen in one drawing of every root.
+    // The shapes (a letter, a picture) that reach the screen in one drawing of every root.
     int drawn() {
         UiCanvas canvas(nullptr, nullptr, root.getComponent<UiRoot>()->interfaceToScreen());
         for (UiRoot* each : UiRoot::shown()) each->drawInto(canvas);
@@ -131,6 +131,24 @@ TEST_F(WidgetTest, TweensMoveAndFadeInGameTimeAndSayWhenDone) {
     move.play();
     play(0.6);
     EXPECT_FLOAT_EQ(panelObject.transform().localPosition().y, 0);
+}
+
+TEST_F(WidgetTest, TweensLoopOrGoBackAndForth) {
+    GameObject& object = GameObject::create("arrow", root.transform());
+    UiSprite& arrow = object.addComponent<UiSprite>();
+    struct Case {
+        Tween::Style style;
+        float afterOneAndAQuarter;
+    };
+    for (const Case& each : {Case{Tween::Style::loop, 0.25f}, Case{Tween::Style::pingPong, 0.75f}}) {
+        TweenAlpha& fade = TweenAlpha::begin(object, 1, 1);
+        fade.from = 0;
+        fade.setStyle(each.style);
+        fade.play();
+        play(1.25);
+        EXPECT_NEAR(arrow.alpha(), each.afterOneAndAQuarter, 0.02f);
+        EXPECT_TRUE(fade.enabled()) << "only a tween that plays once stops";
+    }
 }
 
 TEST_F(WidgetTest, AnchorsHoldTheirEdgeOnWiderScreens) {

@@ -49,7 +49,8 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(FontLibrary& fonts, FontLibrary::Face
                         picture->h};
         SDL_BlitSurface(picture.get(), nullptr, page.surface, &target);
         page.dirty = true;
-        entry.offset = Vec2(-static_cast<float>(outline));
+        entry.offset =
+            Vec2(static_cast<float>(fonts.overhang(face, pixelSize, c) - outline), -static_cast<float>(outline));
     }
     return entries_.emplace(key, entry).first->second;
 }
@@ -84,7 +85,8 @@ bool GlyphAtlas::place(int width, int height, Entry& entry) {
 
 const Picture* GlyphAtlas::picture(Pictures& pictures, int index) {
     Page& page = *pages_.at(static_cast<std::size_t>(index));
-    if (page.owner != &pictures) {
+    // A new display, or one in place of a closed one, needs the page anew.
+    if (page.owner != &pictures || !page.picture) {
         Image blank{pageSize_, pageSize_, {}};
         blank.rgba.assign(static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_), 0);
         page.picture = pictures.make(blank, Vec2(static_cast<float>(pageSize_)));
