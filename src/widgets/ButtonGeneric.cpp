@@ -1,8 +1,8 @@
 #include "widgets/ButtonGeneric.h"
 
 #include "engine/GameObject.h"
-#include "ui/UiSound.h"
 #include "ui/UiSprite.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
@@ -31,7 +31,7 @@ void ButtonGeneric::onPress(bool pressed) {
     }
     if (isDragged) return;
     if (face) face->setColor(origColor);
-    if (hasSound) UiSound::play(sound);
+    if (hasSound) WidgetSound::play(sound);
     onClick.emit();
 }
 

@@ -1,12 +1,12 @@
 #include "widgets/ButtonSound.h"
 
-#include "ui/UiSound.h"
 #include "widgets/PressTint.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void ButtonSound::onPress(bool pressed) {
-    if (!pressed) UiSound::play(PressTint::kClick);
+    if (!pressed) WidgetSound::play(PressTint::kClick);
 }
 
 }  // namespace ovandrel

@@ -1,8 +1,8 @@
 #include "widgets/ButtonSwitchPanel.h"
 
 #include "engine/GameObject.h"
-#include "ui/UiSound.h"
 #include "widgets/PressTint.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
@@ -10,7 +10,7 @@ void ButtonSwitchPanel::onPress(bool pressed) {
     if (pressed) return;
     if (Transform* parent = transform().parent()) parent->gameObject().setActive(false);
     if (targetPanel) targetPanel->setActive(true);
-    UiSound::play(PressTint::kClick);
+    WidgetSound::play(PressTint::kClick);
 }
 
 }  // namespace ovandrel

@@ -1,12 +1,12 @@
 #include "widgets/ButtonURL.h"
 
-#include "ui/UiSound.h"
 #include "widgets/WidgetServices.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void ButtonURL::released() {
-    UiSound::play(kClick);
+    WidgetSound::play(kClick);
     WidgetServices::openURL(URL);
 }
 

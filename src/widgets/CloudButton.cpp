@@ -1,11 +1,11 @@
 #include "widgets/CloudButton.h"
 
-#include "ui/UiSound.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void CloudButton::released() {
-    UiSound::play(kClick);
+    WidgetSound::play(kClick);
 }
 
 }  // namespace ovandrel

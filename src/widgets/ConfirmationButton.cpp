@@ -1,12 +1,12 @@
 #include "widgets/ConfirmationButton.h"
 
-#include "ui/UiSound.h"
 #include "widgets/ConfirmationWindow.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void ConfirmationButton::released() {
-    UiSound::play(kClick);
+    WidgetSound::play(kClick);
     ConfirmationWindow::Confirm(confirm);
 }
 

@@ -1,12 +1,12 @@
 #include "widgets/LanguageButton.h"
 
-#include "ui/UiSound.h"
 #include "widgets/SettingsChoices.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void LanguageButton::released() {
-    UiSound::play(kClick);
+    WidgetSound::play(kClick);
     if (SettingsChoices* panel = SettingsChoices::above(*this)) panel->chooseLanguage(lang);
 }
 

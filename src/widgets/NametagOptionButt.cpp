@@ -1,12 +1,12 @@
 #include "widgets/NametagOptionButt.h"
 
-#include "ui/UiSound.h"
 #include "widgets/SettingsChoices.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void NametagOptionButt::released() {
-    UiSound::play(kClick);
+    WidgetSound::play(kClick);
     if (SettingsChoices* panel = SettingsChoices::above(*this)) panel->setNametag(on);
 }
 
