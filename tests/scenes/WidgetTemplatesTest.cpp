@@ -100,12 +100,13 @@ TEST_F(WidgetTemplatesTest, TheSpeakerTypesALineThatFitsItsBoxInEveryLanguage) {
     }
 }
 
-TEST_F(WidgetTemplatesTest, RedTextsShrinkToFitTheScreenInEveryLanguage) {
+TEST_F(WidgetTemplatesTest, RedTextsAndNoticesFitTheScreenInEveryLanguage) {
     Templates::instantiate(WidgetTemplates::kTextEffect);
     frame();
     for (const char* language : kLanguages) {
         use(language);
         TextEffect::ShowRed(Language::text("warehouseFull") + Language::text("cannotAfford"));
+        TextEffect::Notice(Language::text("quitMsg"));
         play(0.4);
         shot(std::string("red-text-") + language);
         Label& shown = *TextEffect::instance()->labels()[0].get();
@@ -114,7 +115,10 @@ TEST_F(WidgetTemplatesTest, RedTextsShrinkToFitTheScreenInEveryLanguage) {
         EXPECT_LE(box.max.x, Screen::width() / 2) << language;
         EXPECT_LT(shown.layout().size.x, shown.size().x + 1) << language;
         EXPECT_GE(shown.shownFontSize(), kSmallestReadableText) << language;
-        play(1);
+        Label& notice = *TextEffect::instance()->noticeLabel();
+        EXPECT_GE(notice.shownFontSize(), kSmallestReadableText) << language;
+        EXPECT_FALSE(onScreen(notice).overlaps(box)) << language;
+        play(2);
     }
 }
 
