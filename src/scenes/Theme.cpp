@@ -99,7 +99,7 @@ Theme::PanelParts Theme::panel(Transform& parent, std::string name, Vec2 size, s
         close->transform().setLocalPosition({size.x / 2 - kCloseSize * 0.3f, top - kCloseSize * 0.2f, 0});
         label(face.transform(), "cross", "\xC3\x97", kTitleText + 12, Vec2(kCloseSize * 0.8f));
         close->addComponent<TouchArea>();
-        close->addComponent<CloseParentObject>();
+        close->addComponent<CloseParentObject>().setTarget(face);
     }
 
     GameObject& content = child(object.transform(), "content", {0, -kBannerHeight * (1 - kBannerRise) / 2});

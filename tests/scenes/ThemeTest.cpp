@@ -103,7 +103,10 @@ TEST_F(ThemeTest, TheCloseButtonHidesItsPanelAndThePanelKeepsTouchesFromWhatLies
     EXPECT_TRUE(farm.events.empty());
 
     const Vec2 close = Vec2(panel.close->transform().position());
-    tap(close);
+    TouchRouter::shared().press(screen(close));
+    EXPECT_EQ(panel.close->transform().find("face")->gameObject().getComponent<UiSprite>()->color(),
+              Theme::kButter * Theme::kPressedTint);
+    TouchRouter::shared().release();
     frame();
     EXPECT_FALSE(panel.object.activeSelf());
     tap({0, 0});
