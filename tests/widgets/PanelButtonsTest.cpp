@@ -13,6 +13,7 @@
 #include "widgets/DefaultPanelSelect.h"
 #include "widgets/IRadioSwitch.h"
 #include "widgets/OpenPanelButton.h"
+#include "widgets/OpenSiblingPanel.h"
 #include "widgets/WidgetServices.h"
 
 namespace ovandrel {
@@ -180,6 +181,24 @@ TEST_F(PanelButtonsTest, DefaultsPickTheirPanelOrTabEachTimeTheyShow) {
     tabObject.setActive(true);
     EXPECT_TRUE(page.activeSelf());
     EXPECT_EQ(sounds, std::vector<std::string>{"Click"});
+
+    // A panel that opens on its first tab, silently, or else on its first page.
+    GameObject& otherPage = child("otherPage", root.transform());
+    otherPage.setActive(false);
+    GameObject& opener = child("opener", root.transform());
+    opener.setActive(false);
+    OpenSiblingPanel& sibling = opener.addComponent<OpenSiblingPanel>();
+    sibling.setSibling(otherPage);
+    opener.setActive(true);
+    EXPECT_TRUE(otherPage.activeSelf());
+    page.setActive(false);
+    opener.setActive(false);
+    sibling.setDefaultButton(*tabObject.getComponent<ButtonRadioSwitchPanel>());
+    otherPage.setActive(false);
+    opener.setActive(true);
+    EXPECT_TRUE(page.activeSelf());
+    EXPECT_FALSE(otherPage.activeSelf());
+    EXPECT_EQ(sounds.size(), 1u);
 }
 
 TEST_F(PanelButtonsTest, SmallButtonsCloseSwitchAndOpenLinks) {
