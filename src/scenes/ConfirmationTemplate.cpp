@@ -18,15 +18,10 @@ constexpr Vec2 kButton{230, Theme::kButtonHeight};
 constexpr float kButtonsHeight = -160;
 constexpr float kPriceHeight = -30;
 
-UiSprite& icon(Transform& parent, const char* name, Color colour, float turn) {
+UiSprite& icon(Transform& parent, const char* name) {
     GameObject& holder = GameObject::create(name, parent);
     holder.transform().setLocalPosition({-70, 0, 0});
-    holder.transform().setLocalRotation(turn);
-    UiSprite& rim = holder.addComponent<UiSprite>();
-    rim.setSize(Vec2(Theme::kIconSize));
-    rim.setColor(Theme::kOutline);
-    Theme::outlinedPatch(holder.transform(), "face", Vec2(Theme::kIconSize - 3 * Theme::kOutlineWidth), colour);
-    return rim;
+    return Theme::sprite(holder, name, Vec2(Theme::kIconSize));
 }
 
 void answer(Transform& card, const char* name, Theme::ButtonColour colour, const char* key, bool confirm, float x) {
@@ -43,8 +38,9 @@ void answer(Transform& card, const char* name, Theme::ButtonColour colour, const
 void ConfirmationTemplate::build(GameObject& holder) {
     GameObject& window = GameObject::create("window", holder.transform());
     Theme::shade(window.transform());
-    UiSprite& face = Theme::outlinedPatch(window.transform(), "card", kCard, Theme::kCream);
-    Transform& card = *face.transform().parent();
+    GameObject& cardObject = GameObject::create("card", window.transform());
+    Theme::sprite(cardObject, "panel", kCard);
+    Transform& card = cardObject.transform();
 
     Label& description = Theme::label(card, "description", "", Theme::kBodyText + 4, kQuestion);
     description.transform().setLocalPosition({0, 60, 0});
@@ -56,8 +52,8 @@ void ConfirmationTemplate::build(GameObject& holder) {
     Label& amount = Theme::label(price.transform(), "priceLabel", "", Theme::kTitleText, {200, 64});
     amount.setAlignment(TextAlign::left);
     amount.transform().setLocalPosition({70, 0, 0});
-    UiSprite& coin = icon(price.transform(), "coin", Theme::kYellow, 0);
-    UiSprite& gem = icon(price.transform(), "gem", Theme::kBlue, 45);
+    UiSprite& coin = icon(price.transform(), "coin");
+    UiSprite& gem = icon(price.transform(), "gem");
 
     answer(card, "yes", Theme::ButtonColour::green, "yes", true, -kCard.x / 4);
     answer(card, "no", Theme::ButtonColour::red, "no", false, kCard.x / 4);

@@ -34,11 +34,11 @@ void DialogTemplate::build(GameObject& holder) {
     portrait.setSpriteName(kSpeaker);
     portrait.setSize(kPortrait);
 
-    // The rim carries the rest, so that the whole box fades as one.
-    UiSprite& face = Theme::outlinedPatch(window.transform(), "windowSprite", kBox, Theme::kCream);
-    Transform& box = *face.transform().parent();
-    box.setLocalPosition({0, kBoxHeight, 0});
-    UiSprite& rim = *box.gameObject().getComponent<UiSprite>();
+    // The box carries the text and the markers, so that they fade with it.
+    GameObject& boxObject = GameObject::create("windowSprite", window.transform());
+    boxObject.transform().setLocalPosition({0, kBoxHeight, 0});
+    UiSprite& background = Theme::sprite(boxObject, "dialogue", kBox);
+    Transform& box = boxObject.transform();
     Label& text = Theme::label(box, "dialogLabel", "", Theme::kBodyText + 4, kBox - Vec2(2 * Theme::kPadding, 70));
     text.setAlignment(TextAlign::left);
     text.setOverflow(Overflow::shrinkContent);
@@ -46,7 +46,8 @@ void DialogTemplate::build(GameObject& holder) {
     GameObject& arrow = marker(box, "dialogArrow", "\xE2\x96\xBC");
     GameObject& stop = marker(box, "dialogStop", "\xE2\x97\x8F");
 
-    holder.addComponent<DialogWindow>().setParts({window, rim, text, arrow, stop, speaker, kSpeakerOut, kSpeakerIn});
+    holder.addComponent<DialogWindow>().setParts(
+        {window, background, text, arrow, stop, speaker, kSpeakerOut, kSpeakerIn});
 }
 
 }  // namespace ovandrel

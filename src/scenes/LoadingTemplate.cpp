@@ -9,14 +9,15 @@
 namespace ovandrel {
 namespace {
 
-constexpr Vec2 kPill{320, 96};
+constexpr Vec2 kPill{320, 80};
 
 }  // namespace
 
 void LoadingTemplate::build(GameObject& holder) {
     GameObject& overlay = GameObject::create("loadingLabel", holder.transform());
     Theme::shade(overlay.transform());
-    UiSprite& pill = Theme::outlinedPatch(overlay.transform(), "pill", kPill, Theme::kButter);
+    GameObject& pill = GameObject::create("pill", overlay.transform());
+    Theme::sprite(pill, "pill", kPill);
     Label& word = Theme::label(pill.transform(), "word", "", Theme::kButtonText, kPill - Vec2(Theme::kPadding, 8));
     // The dots come and go behind a word that stays put.
     word.setAlignment(TextAlign::left);

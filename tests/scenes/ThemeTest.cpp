@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ScreenFixture.h"
+#include "engine/Resources.h"
 #include "scenes/Theme.h"
 #include "ui/ProgressBar.h"
 #include "ui/UiSprite.h"
@@ -11,7 +12,10 @@
 namespace ovandrel {
 namespace {
 
-class ThemeTest : public ScreenFixture {};
+class ThemeTest : public ScreenFixture {
+protected:
+    ThemeTest() { Resources::setRoot(OVANDREL_RESOURCES); }
+};
 
 float luminance(Color colour) {
     const auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
@@ -29,9 +33,8 @@ TEST(ThemeColoursTest, TextReadsAtFourAndAHalfToOneOnEveryGroundItIsSetOn) {
         Color text;
         Color ground;
     } pairs[] = {
-        {Theme::kText, Theme::kCream},   {Theme::kText, Theme::kButter},    {Theme::kText, Theme::kYellow},
-        {Theme::kText, Theme::kTrack},   {Theme::kTextSoft, Theme::kCream}, {Theme::kTextOnColour, Theme::kOutline},
-        {Theme::kText, Theme::kTabIdle},
+        {Theme::kText, Theme::kCream}, {Theme::kText, Theme::kButter},    {Theme::kText, Theme::kYellow},
+        {Theme::kText, Theme::kTrack}, {Theme::kTextSoft, Theme::kCream}, {Theme::kTextOnColour, Theme::kOutline},
     };
     for (const auto& each : pairs) {
         EXPECT_GE(contrast(each.text, each.ground), 4.5f)
@@ -60,12 +63,12 @@ TEST_F(ThemeTest, APanelReadsInEveryLanguageWithNothingCutOrTooSmall) {
         speak(words.language);
         Theme::PanelParts panel = Theme::panel(root.transform(), "panel", {600, 820}, words.title);
         Theme::ButtonParts wide = Theme::button(panel.content, "wide", Theme::ButtonColour::green, {520, 0},
-                                                words.longButton, "Art/UI/coin.svg");
+                                                words.longButton, "Art/Icons/feed.svg");
         wide.object.transform().setLocalPosition({0, -300, 0});
         Theme::ButtonParts narrow =
             Theme::button(panel.content, "narrow", Theme::ButtonColour::red, {160, 0}, words.yes);
         narrow.object.transform().setLocalPosition({0, -170, 0});
-        Theme::BarParts bar = Theme::progressBar(panel.content, "bar", 400, Theme::kYellow, true);
+        Theme::BarParts bar = Theme::progressBar(panel.content, "bar", 400, Theme::BarColour::orange, true);
         bar.bar.setValue(0.625f);
         bar.caption->setText("62.5%");
         Theme::PriceParts price = Theme::priceTag(panel.content, "price", Theme::Currency::gem, "12,480");
@@ -83,12 +86,12 @@ TEST_F(ThemeTest, APanelReadsInEveryLanguageWithNothingCutOrTooSmall) {
             EXPECT_GE(each->shownFontSize(), kSmallestReadableText) << words.language << ": " << each->text();
             EXPECT_FALSE(each->layout().glyphs.empty()) << words.language;
         }
-        EXPECT_GE(wide.object.getComponent<UiSprite>()->size().y, TouchArea::kSmallestTap);
+        EXPECT_GE(wide.face.size().y, TouchArea::kSmallestTap);
         EXPECT_FLOAT_EQ(bar.fill.size().x, 400 * 0.625f);
         EXPECT_FALSE(price.coin.gameObject().activeInHierarchy());
         EXPECT_TRUE(price.gem.gameObject().activeInHierarchy());
-        EXPECT_EQ(stars.stars[2]->color(), Theme::kStarLit);
-        EXPECT_EQ(stars.stars[3]->color(), Theme::kStarFaded);
+        EXPECT_EQ(stars.stars[2]->spriteName(), Theme::piece("star_full"));
+        EXPECT_EQ(stars.stars[3]->spriteName(), Theme::piece("star_empty"));
         panel.object.destroy();
         frame();
     }
@@ -104,8 +107,7 @@ TEST_F(ThemeTest, TheCloseButtonHidesItsPanelAndThePanelKeepsTouchesFromWhatLies
 
     const Vec2 close = Vec2(panel.close->transform().position());
     TouchRouter::shared().press(screen(close));
-    EXPECT_EQ(panel.close->transform().find("face")->gameObject().getComponent<UiSprite>()->color(),
-              Theme::kButter * Theme::kPressedTint);
+    EXPECT_EQ(panel.close->getComponent<UiSprite>()->color(), Theme::kPressedTint);
     TouchRouter::shared().release();
     frame();
     EXPECT_FALSE(panel.object.activeSelf());
@@ -119,21 +121,21 @@ TEST_F(ThemeTest, AButtonGreysWhilePressedAndKeepsItsColourAfterwards) {
     button.button.clicked.connect([&clicks] { ++clicks; });
     frame();
     TouchRouter::shared().press(screen({0, 0}));
-    EXPECT_EQ(button.face.color(), Theme::kBlue * Theme::kPressedTint);
+    EXPECT_EQ(button.face.color(), Theme::kPressedTint);
     TouchRouter::shared().release();
-    EXPECT_EQ(button.face.color(), Theme::kBlue);
+    EXPECT_EQ(button.face.color(), kWhite);
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ThemeTest, ChoosingATabLightsItAndDimsTheOthers) {
     Theme::TabParts tabs = Theme::tabs(root.transform(), "tabs", 600, {"1", "2", "3"});
     Theme::selectTab(tabs, 2);
-    EXPECT_EQ(tabs.tabs[0].face.color(), Theme::kTabIdle);
-    EXPECT_EQ(tabs.tabs[2].face.color(), Theme::kButter);
+    EXPECT_EQ(tabs.tabs[0].face.spriteName(), Theme::tabOff());
+    EXPECT_EQ(tabs.tabs[2].face.spriteName(), Theme::tabOn());
     frame();
     TouchRouter::shared().press(screen(Vec2(tabs.tabs[1].object.transform().position())));
     TouchRouter::shared().release();
-    EXPECT_EQ(tabs.tabs[1].face.color(), Theme::kTabIdle);  // a tap alone selects nothing: the panel decides
+    EXPECT_EQ(tabs.tabs[1].face.spriteName(), Theme::tabOff());  // a tap alone selects nothing: the panel decides
 }
 
 }  // namespace

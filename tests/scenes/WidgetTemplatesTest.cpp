@@ -65,7 +65,7 @@ TEST_F(WidgetTemplatesTest, TheConfirmationReadsInEveryLanguageWithItsOwnWordsAn
         EXPECT_EQ(std::find(words.begin(), words.end(), "yes"), words.end()) << language;
 
         const Rect question =
-            onScreen(*confirmation.transform().find("window/card/face")->gameObject().getComponent<UiSprite>());
+            onScreen(*confirmation.transform().find("window/card")->gameObject().getComponent<UiSprite>());
         const Rect yes =
             onScreen(*confirmation.transform().find("window/card/yes")->gameObject().getComponent<UiSprite>());
         EXPECT_TRUE(question.contains(yes.centre()));
