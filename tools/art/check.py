@@ -17,6 +17,11 @@ BREED_KEYS = {"star": int, "hunger": float, "growth": float, "rank": int, "evolv
               "child": str, "nake": str, "price": int}
 SPECIAL_LOOKS = ("ZZ00999", "ZZ00994")  # every old sheep and every ghost
 MAX_PER_STAR = 16  # the gallery has sixteen slots a star
+BUILDING_TYPES = [f"BD{n:02d}" for n in range(1, 12)]
+BUILDING_LOOKS = ("low", "mid", "high")  # ranks 1-4, 5-9, 10 and more
+PLOT_COUNT = 15
+DECORATIONS = ["POT01", "POT02", "POT03", "FENCE01", "FENCE02", "GROUND01", "GROUND02", "STATUE01", "STATUE02"] + [
+    f"TREE{n:02d}" for n in range(1, 8)]
 FORBIDDEN = ("text", "filter", "mask", "style", "image", "clipPath", "foreignObject", "script")
 
 
@@ -148,6 +153,34 @@ def check_trophies(faults):
             faults.append(f"trophy {row.get('name')}: no icon Icons/Trophy/{row.get('name')}.svg")
 
 
+def named_files(node):
+    """Every "file" named anywhere in a placement table."""
+    if isinstance(node, dict):
+        if isinstance(node.get("file"), str):
+            yield node["file"]
+        for value in node.values():
+            yield from named_files(value)
+    elif isinstance(node, list):
+        for value in node:
+            yield from named_files(value)
+
+
+def check_world(faults):
+    for table, base in ((f"{ART}/World/world.json", f"{ART}/World"),
+                        (f"{ART}/Decorations/placement.json", f"{ART}/Decorations")):
+        for name in named_files(load(table, faults)):
+            if not os.path.isfile(os.path.join(base, name)):
+                faults.append(f"{table}: no file {base}/{name}")
+    plots = load(f"{ART}/World/world.json", faults).get("plots", {}).get("centres", [])
+    if len(plots) != PLOT_COUNT or len({tuple(p) for p in plots}) != PLOT_COUNT:
+        faults.append(f"World/world.json: {len(plots)} plot centres, not {PLOT_COUNT} different ones")
+    wanted = [f"Buildings/{t}_{look}.svg" for t in BUILDING_TYPES for look in BUILDING_LOOKS]
+    wanted += [f"Decorations/{d}.svg" for d in DECORATIONS]
+    for name in wanted:
+        if not os.path.isfile(f"{ART}/{name}"):
+            faults.append(f"no picture {name}")
+
+
 def check_svg(path, faults):
     with open(path) as f:
         text = f.read()
@@ -177,6 +210,7 @@ def main():
     check_rig(f"{ART}/Characters/figure.json", {}, faults)
     check_theme(faults)
     check_trophies(faults)
+    check_world(faults)
     for root, _, names in os.walk(ART):
         for name in names:
             if name.endswith(".svg"):
