@@ -235,6 +235,8 @@ private:
               std::function<void(GameServer&)> afterCallback = {});
 
     static const std::vector<Ranking>* leaderboard(const std::string& key, const char* board);
+    /// The level members of a reply that brought experience.
+    void applyLevel(const Json& reply, int xpGained);
     void resetServerClock(const std::string& time);
     void writeAccountRecord(const std::string& pid);
     void applyLogin(const Json& reply, MorVaneProfileCallback callback);
