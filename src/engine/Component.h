@@ -10,12 +10,12 @@
 #include "base/Handle.h"
 #include "base/Math.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 
 namespace ovandrel {
 
 class Engine;
 class GameObject;
-class Time;
 class Transform;
 
 /// A part of an object's behaviour. Its life: created once its fields are wired (`awake`, for every object of a

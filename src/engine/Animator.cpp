@@ -1,0 +1,180 @@
+#include "engine/Animator.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+
+namespace ovandrel {
+namespace {
+
+void drive(GameObject& object, AnimatedProperty property, float value) {
+    Transform& place = object.transform();
+    Vec3 position = place.localPosition();
+    Vec3 scale = place.localScale();
+    Sprite* sprite = object.getComponent<Sprite>();
+    switch (property) {
+        case AnimatedProperty::positionX: position.x = value; break;
+        case AnimatedProperty::positionY: position.y = value; break;
+        case AnimatedProperty::positionZ: position.z = value; break;
+        case AnimatedProperty::scaleX: scale.x = value; break;
+        case AnimatedProperty::scaleY: scale.y = value; break;
+        case AnimatedProperty::rotation: place.setLocalRotation(value); return;
+        case AnimatedProperty::red:
+            if (sprite) sprite->color.r = value;
+            return;
+        case AnimatedProperty::green:
+            if (sprite) sprite->color.g = value;
+            return;
+        case AnimatedProperty::blue:
+            if (sprite) sprite->color.b = value;
+            return;
+        case AnimatedProperty::alpha:
+            if (sprite) sprite->color.a = value;
+            return;
+    }
+    if (position != place.localPosition()) place.setLocalPosition(position);
+    if (scale != place.localScale()) place.setLocalScale(scale);
+}
+
+}  // namespace
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    setController(std::move(controller));
+}
+
+void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    values_.clear();
+    if (controller_) {
+        for (const auto& parameter : controller_->parameters) values_.push_back(parameter.initial);
+    }
+    state_ = -1;
+    if (isActiveAndEnabled()) onEnable();
+}
+
+int Animator::find(std::string_view parameter) const {
+    if (!controller_) return -1;
+    const auto& list = controller_->parameters;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name == parameter) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Animator::set(std::string_view name, float value) {
+    if (const int at = find(name); at >= 0) values_[static_cast<std::size_t>(at)] = value;
+}
+
+float Animator::get(std::string_view name) const {
+    const int at = find(name);
+    return at >= 0 ? values_[static_cast<std::size_t>(at)] : 0;
+}
+
+int Animator::stateIndex(std::string_view name) const {
+    if (!controller_) return -1;
+    const auto& states = controller_->states;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Animator::play(std::string_view state) {
+    if (const int at = stateIndex(state); at >= 0) enter(at);
+}
+
+std::string_view Animator::currentState() const {
+    return state_ >= 0 ? std::string_view(controller_->states[static_cast<std::size_t>(state_)].name) : "";
+}
+
+float Animator::normalizedTime() const {
+    if (state_ < 0) return 0;
+    const auto& clip = controller_->states[static_cast<std::size_t>(state_)].clip;
+    return clip && clip->length > 0 ? time_ / clip->length : 1;
+}
+
+void Animator::onEnable() {
+    if (!controller_ || controller_->states.empty()) return;
+    const int first = stateIndex(controller_->defaultState);
+    enter(first >= 0 ? first : 0);
+}
+
+void Animator::enter(int state) {
+    state_ = state;
+    time_ = 0;
+    trackTargets_.clear();
+    pictureTargets_.clear();
+    const auto& clip = controller_->states[static_cast<std::size_t>(state)].clip;
+    if (!clip) return;
+    const auto target = [this](const std::string& path) -> Handle<GameObject> {
+        if (path.empty()) return &gameObject();
+        Transform* found = transform().find(path);
+        return found ? &found->gameObject() : nullptr;
+    };
+    for (const auto& track : clip->tracks) trackTargets_.push_back(target(track.path));
+    for (const auto& track : clip->pictures) pictureTargets_.push_back(target(track.path));
+    apply();
+}
+
+void Animator::update() {
+    if (state_ < 0) return;
+    const AnimatorState& state = controller_->states[static_cast<std::size_t>(state_)];
+    time_ += time().delta() * speed * state.speed;
+    takeTransition();
+    apply();
+}
+
+bool Animator::passes(const AnimatorTransition& transition) const {
+    if (transition.exitTime && normalizedTime() < *transition.exitTime) return false;
+    for (const auto& condition : transition.conditions) {
+        const float value = get(condition.parameter);
+        bool holds = false;
+        switch (condition.test) {
+            case AnimatorCondition::Test::isTrue:
+            case AnimatorCondition::Test::trigger: holds = value != 0; break;
+            case AnimatorCondition::Test::isFalse: holds = value == 0; break;
+            case AnimatorCondition::Test::greater: holds = value > condition.threshold; break;
+            case AnimatorCondition::Test::less: holds = value < condition.threshold; break;
+            case AnimatorCondition::Test::equals: holds = value == condition.threshold; break;
+            case AnimatorCondition::Test::notEqual: holds = value != condition.threshold; break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+void Animator::takeTransition() {
+    const std::string_view current = currentState();
+    for (const auto& transition : controller_->transitions) {
+        const bool fromHere = transition.from.empty() ? transition.to != current : transition.from == current;
+        if (!fromHere || !passes(transition)) continue;
+        const int next = stateIndex(transition.to);
+        if (next < 0) continue;
+        for (const auto& condition : transition.conditions) {
+            if (condition.test == AnimatorCondition::Test::trigger) resetTrigger(condition.parameter);
+        }
+        enter(next);
+        return;
+    }
+}
+
+void Animator::apply() {
+    const auto& clip = controller_->states[static_cast<std::size_t>(state_)].clip;
+    if (!clip) return;
+    const float at = clip->loop && clip->length > 0 ? std::fmod(time_, clip->length) : std::min(time_, clip->length);
+    for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
+        if (GameObject* target = trackTargets_[i].get())
+            drive(*target, clip->tracks[i].property, clip->tracks[i].curve(at));
+    }
+    for (std::size_t i = 0; i < clip->pictures.size(); ++i) {
+        Sprite* sprite = pictureTargets_[i] ? pictureTargets_[i]->getComponent<Sprite>() : nullptr;
+        const std::string* shown = nullptr;
+        for (const auto& [from, picture] : clip->pictures[i].frames) {
+            if (from <= at) shown = &picture;
+        }
+        if (sprite && shown && sprite->picture() != *shown) sprite->setPicture(*shown, sprite->swaps());
+    }
+}
+
+}  // namespace ovandrel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/Handle.h"
+#include "engine/AnimatorController.h"
+#include "engine/Component.h"
+
+namespace ovandrel {
+
+class GameObject;
+
+/// Plays the states of a controller on its object's tree, led by parameters that the game sets. It starts again
+/// from the default state each time it is shown.
+class Animator : public Component {
+public:
+    explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
+
+    void setController(std::shared_ptr<const AnimatorController> controller);
+
+    /// How fast everything plays; 1 is as made.
+    float speed = 1;
+
+    // A parameter that the controller does not have is ignored.
+    void setBool(std::string_view name, bool value) { set(name, value ? 1.0f : 0.0f); }
+    bool getBool(std::string_view name) const { return get(name) != 0; }
+    void setFloat(std::string_view name, float value) { set(name, value); }
+    float getFloat(std::string_view name) const { return get(name); }
+    void setInteger(std::string_view name, int value) { set(name, static_cast<float>(value)); }
+    int getInteger(std::string_view name) const { return static_cast<int>(get(name)); }
+    void setTrigger(std::string_view name) { set(name, 1); }
+    void resetTrigger(std::string_view name) { set(name, 0); }
+    bool hasParameter(std::string_view name) const { return find(name) >= 0; }
+
+    /// Goes to the state of that name at once, from its start.
+    void play(std::string_view state);
+    std::string_view currentState() const;
+    /// How much of the current clip has played: 1 at its end, more after rounds of a loop.
+    float normalizedTime() const;
+
+protected:
+    void onEnable() override;
+    void update() override;
+
+private:
+    int find(std::string_view parameter) const;
+    void set(std::string_view name, float value);
+    float get(std::string_view name) const;
+    int stateIndex(std::string_view name) const;
+    void enter(int state);
+    bool passes(const AnimatorTransition& transition) const;
+    void takeTransition();
+    void apply();
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<float> values_;
+    int state_ = -1;
+    float time_ = 0;
+    // The objects that the current clip's tracks drive, found when the state begins.
+    std::vector<Handle<GameObject>> trackTargets_;
+    std::vector<Handle<GameObject>> pictureTargets_;
+};
+
+}  // namespace ovandrel

@@ -1,0 +1,387 @@
+#include "farm/SheepFunction.h"
+
+#include <array>
+
+#include "base/Random.h"
+
+namespace ovandrel {
+namespace {
+
+/// One name as it is written in each script.
+struct NameRow {
+    std::string_view en;
+    std::string_view jp;
+    std::string_view zh;
+};
+
+// Some names stand twice (Terence, Melanie); a repeated name is simply drawn twice as often.
+constexpr std::array<NameRow, 162> kMaleNames{{
+    {"Adolf", "アドフ", "亞道夫"},
+    {"Alvin", "アルビン", "阿爾文"},
+    {"Anselm", "アスム", "安士姆"},
+    {"Angus", "アンガス", "安格斯"},
+    {"Arnold", "アーノルド", "阿諾德"},
+    {"Abel", "エイベル", "亞伯"},
+    {"Albin", "アルバン", "阿爾賓"},
+    {"Andrew", "アンドリュー", "安德魯"},
+    {"Anthony", "アンソニー", "安東尼"},
+    {"Auberon", "オーベロン", "奧伯龍"},
+    {"Abner", "アブナー", "艾布納"},
+    {"Alden", "オールデン", "奧爾登"},
+    {"Amos", "エイモス", "阿莫斯"},
+    {"Albert", "アルバート", "艾伯特"},
+    {"Antony", "アントニー", "安托尼"},
+    {"Aubrey", "オーブリー", "奧布里"},
+    {"Baldwin", "ボールドウィン", "鮑德溫"},
+    {"Barnaby", "バーナビー", "巴納比"},
+    {"Basil", "バジル", "巴澤爾"},
+    {"Bernard", "バーナード", "伯納德"},
+    {"Brad", "ブラッド", "布拉德"},
+    {"Brian", "ブライアン", "布萊恩"},
+    {"Boris", "ボリス", "鮑里斯"},
+    {"Brandon", "ブランドン", "布蘭登"},
+    {"Bruce", "ブルース", "布魯斯"},
+    {"Bryan", "ブライアン", "布賴恩"},
+    {"Benjamin", "ベンジャミン", "班傑明"},
+    {"Brendan", "ブレンダン", "布倫丹"},
+    {"Carlton", "カールトン", "卡爾頓"},
+    {"Charles", "チャールズ", "查爾斯"},
+    {"Clark", "クラーク", "克拉克"},
+    {"Clare", "クレア", "克萊爾"},
+    {"Clive", "クライブ", "克萊夫"},
+    {"Craig", "クレイグ", "克雷格"},
+    {"Cecil", "セシル", "塞西爾"},
+    {"Chris", "クリス", "克里斯"},
+    {"Claude", "クロード", "克勞德"},
+    {"Constant", "コンスタン", "康斯坦"},
+    {"Cliff", "クリフ", "克里夫"},
+    {"Clyde", "クライド", "克萊德"},
+    {"Clement", "クレメント", "克萊門特"},
+    {"Curtis", "カーティス", "柯蒂斯"},
+    {"Clint", "クリント", "克林特"},
+    {"Cyril", "シリル", "西里爾"},
+    {"Dennis", "デニス", "丹尼斯"},
+    {"Daniel", "ダニエル", "丹尼爾"},
+    {"Darrell", "ダレル", "達雷爾"},
+    {"Derek", "デレク", "德瑞克"},
+    {"Dudley", "ダドリー", "達德利"},
+    {"Dustin", "ダスティン", "達斯汀"},
+    {"Dermot", "ダーモット", "德莫特"},
+    {"Donald", "ドナルド", "唐納德"},
+    {"Dwight", "ドワイト", "德懷特"},
+    {"Edmund", "エドマンド", "艾德蒙"},
+    {"Eliot", "エリオット", "艾略特"},
+    {"Emlyn", "エムリン", "艾姆林"},
+    {"Edward", "エドワード", "愛德華"},
+    {"Enoch", "イーノック", "以諾"},
+    {"Errol", "エロール", "埃羅爾"},
+    {"Edgar", "エドガー", "艾德加"},
+    {"Edwin", "エドウィン", "艾德溫"},
+    {"Eric", "エリック", "艾瑞克"},
+    {"Frankie", "フランキー", "法蘭基"},
+    {"Fergus", "ファーガス", "弗格斯"},
+    {"Frank", "フランク", "法蘭克"},
+    {"Fred", "フレッド", "弗雷德"},
+    {"Gaston", "ガストン", "加斯頓"},
+    {"Geoffrey", "ジェフリー", "傑佛瑞"},
+    {"Geraint", "ゲライント", "傑蘭特"},
+    {"Gerard", "ジェラード", "傑拉德"},
+    {"Greg", "グレッグ", "格雷格"},
+    {"Grant", "グラント", "格蘭特"},
+    {"Gerald", "ジェラルド", "傑拉爾德"},
+    {"Gilbert", "ギルバート", "吉爾伯特"},
+    {"Godfrey", "ゴドフリー", "戈弗雷"},
+    {"Graeme", "グレアム", "格雷姆"},
+    {"Gareth", "ギャレス", "加雷斯"},
+    {"Giles", "ジャイルズ", "賈爾斯"},
+    {"Gideon", "ギデオン", "基甸"},
+    {"Howard", "ハワード", "霍華德"},
+    {"Howell", "ハウエル", "豪威爾"},
+    {"Humphry", "ハンフリー", "韓弗里"},
+    {"Harold", "ハロルド", "哈羅德"},
+    {"Herbert", "ハーバート", "赫伯特"},
+    {"Hubert", "ヒューバート", "休伯特"},
+    {"Hector", "ヘクター", "赫克托"},
+    {"Horace", "ホレス", "霍勒斯"},
+    {"Hilary", "ヒラリー", "希拉里"},
+    {"Humphrey", "ハンフリー", "漢弗萊"},
+    {"Isaac", "アイザック", "艾薩克"},
+    {"Jarvis", "ジャービス", "賈維斯"},
+    {"James", "ジェームズ", "詹姆士"},
+    {"Jasper", "ジャスパー", "賈斯伯"},
+    {"Jeffrey", "ジェフリー", "傑弗里"},
+    {"Jonathan", "ジョナサン", "喬納森"},
+    {"Joshua", "ジョシュア", "約書亞"},
+    {"Julius", "ジュリアス", "朱利葉斯"},
+    {"Jeremy", "ジェレミー", "傑瑞米"},
+    {"Julian", "ジュリアン", "朱利安"},
+    {"Jerome", "ジェローム", "傑羅姆"},
+    {"Joseph", "ジョセフ", "約瑟夫"},
+    {"Justin", "ジャスティン", "賈斯汀"},
+    {"Kenneth", "ケネス", "肯尼斯"},
+    {"Lewis", "ルイス", "路易斯"},
+    {"Laurence", "ローレンス", "勞倫斯"},
+    {"Leslie", "レスリー", "萊斯利"},
+    {"Liam", "リアム", "連恩"},
+    {"Louis", "ルイ", "路易"},
+    {"Leonard", "レナード", "李奧納德"},
+    {"Lester", "レスター", "萊斯特"},
+    {"Maurice", "モーリス", "莫里斯"},
+    {"Miles", "マイルズ", "邁爾斯"},
+    {"Mitchell", "ミッチェル", "米契爾"},
+    {"Marshall", "マーシャル", "馬歇爾"},
+    {"Milton", "ミルトン", "米爾頓"},
+    {"Morris", "モリス", "莫理斯"},
+    {"Nigel", "ナイジェル", "奈傑爾"},
+    {"Norman", "ノーマン", "諾曼"},
+    {"Nelson", "ネルソン", "尼爾森"},
+    {"Norbert", "ノーバート", "諾伯特"},
+    {"Oliver", "オリバー", "奧利佛"},
+    {"Oscar", "オスカー", "奧斯卡"},
+    {"Osmond", "オズモンド", "奧斯蒙"},
+    {"Padraic", "パドレイグ", "派德瑞克"},
+    {"Pearce", "ピアース", "皮爾斯"},
+    {"Patrick", "パトリック", "派翠克"},
+    {"Philip", "フィリップ", "菲利普"},
+    {"Pius", "ピウス", "皮厄斯"},
+    {"Rex", "レックス", "雷克斯"},
+    {"Rodney", "ロドニー", "羅德尼"},
+    {"Ronald", "ロナルド", "羅納德"},
+    {"Rufus", "ルーファス", "魯弗斯"},
+    {"Ralph", "ラルフ", "拉爾夫"},
+    {"Raphael", "ラファエル", "拉斐爾"},
+    {"Rupert", "ルパート", "魯伯特"},
+    {"Randolf", "ランドルフ", "藍道夫"},
+    {"Rudolph", "ルドルフ", "魯道夫"},
+    {"Roland", "ローランド", "羅蘭"},
+    {"Samuel", "サミュエル", "山繆"},
+    {"Steve", "スティーブ", "史蒂夫"},
+    {"Sinclair", "シンクレア", "辛克萊"},
+    {"Steven", "スティーブン", "史蒂芬"},
+    {"Solomon", "ソロモン", "所羅門"},
+    {"Scott", "スコット", "史考特"},
+    {"Stanley", "スタンリー", "史丹利"},
+    {"Stewart", "スチュワート", "史都華"},
+    {"Stuart", "スチュアート", "斯圖爾特"},
+    {"Terence", "テレンス", "泰倫斯"},
+    {"Theodore", "セオドア", "西奧多"},
+    {"Trevor", "トレバー", "崔佛"},
+    {"Thomas", "トーマス", "湯瑪斯"},
+    {"Timothy", "ティモシー", "提摩西"},
+    {"Troy", "トロイ", "特洛伊"},
+    {"Terence", "テレンス", "泰倫斯"},
+    {"Vivian", "ビビアン", "維維安"},
+    {"Vincent", "ビンセント", "文森"},
+    {"Walter", "ウォルター", "華特"},
+    {"Wesley", "ウェスリー", "衛斯理"},
+    {"Wilbur", "ウィルバー", "威爾伯"},
+    {"Wallace", "ウォレス", "華勒斯"},
+    {"Winston", "ウィンストン", "溫斯頓"},
+    {"Willis", "ウィリス", "威利斯"},
+}};
+
+constexpr std::array<NameRow, 148> kFemaleNames{{
+    {"Alice", "アリス", "愛麗絲"},
+    {"Anita", "アンニタ", "安妮塔"},
+    {"Anthea", "アンシア", "安西婭"},
+    {"Allson", "オールソン", "艾爾森"},
+    {"Angela", "アンジェラ", "安琪拉"},
+    {"Aspasia", "アスパシア", "阿斯帕西婭"},
+    {"Avis", "エイビス", "艾薇絲"},
+    {"Agatha", "アガサ", "阿加莎"},
+    {"Amanda", "アマンダ", "亞曼達"},
+    {"Annette", "アネット", "安妮特"},
+    {"Audrey", "オードリー", "奧黛麗"},
+    {"Althea", "アルシア", "艾西婭"},
+    {"Babs", "バブス", "芭布絲"},
+    {"Beryl", "ベリル", "貝瑞兒"},
+    {"Brenda", "ブレンダ", "布蘭達"},
+    {"Barbara", "バーバラ", "芭芭拉"},
+    {"Belinda", "ベリンダ", "貝琳達"},
+    {"Camilla", "カミラ", "卡蜜拉"},
+    {"Catherine", "キャサリン", "凱瑟琳"},
+    {"Cecily", "セシリー", "塞西莉"},
+    {"Charlotte", "シャーロット", "夏洛特"},
+    {"Chloe", "クロエ", "克蘿伊"},
+    {"Clare", "クレア", "克萊兒"},
+    {"Candida", "キャンディダ", "坎蒂達"},
+    {"Corinna", "コリーナ", "柯琳娜"},
+    {"Candice", "キャンディス", "坎蒂絲"},
+    {"Caroline", "キャロライン", "卡洛琳"},
+    {"Celia", "シーリア", "西莉亞"},
+    {"Chris", "クリス", "克莉絲"},
+    {"Cynthia", "シンシア", "辛西婭"},
+    {"Cheryl", "シェリル", "雪瑞兒"},
+    {"Chrissie", "クリッシー", "克莉西"},
+    {"Cleo", "クレオ", "克蕾歐"},
+    {"Deborah", "デボラ", "黛博拉"},
+    {"Diana", "ダイアナ", "黛安娜"},
+    {"Doris", "ドリス", "桃樂絲"},
+    {"Denise", "デニース", "丹妮絲"},
+    {"Dorothy", "ドロシー", "桃樂西"},
+    {"Daphne", "ダフネ", "黛芙妮"},
+    {"Delia", "ディーリア", "迪莉婭"},
+    {"Elsa", "エルサ", "艾莎"},
+    {"Emily", "エミリー", "艾蜜莉"},
+    {"Ethel", "エセル", "艾瑟兒"},
+    {"Edith", "イーディス", "伊迪絲"},
+    {"Elaine", "エレイン", "伊蓮"},
+    {"Eliza", "イライザ", "伊萊莎"},
+    {"Elsie", "エルシー", "艾西"},
+    {"Eunice", "ユーニス", "尤妮絲"},
+    {"Evelyn", "エブリン", "伊芙琳"},
+    {"Edna", "エドナ", "艾德娜"},
+    {"Eleanor", "エレノア", "艾莉諾"},
+    {"Erica", "エリカ", "艾瑞卡"},
+    {"Flora", "フローラ", "芙蘿拉"},
+    {"Frankie", "フランキー", "法蘭琪"},
+    {"Fiona", "フィオナ", "菲歐娜"},
+    {"Frieda", "フリーダ", "芙麗達"},
+    {"Freda", "フレーダ", "芙蕾達"},
+    {"Grace", "グレース", "葛蕾絲"},
+    {"Georgina", "ジョージナ", "喬治娜"},
+    {"Gillian", "ジリアン", "吉莉安"},
+    {"Glenda", "グレンダ", "葛蘭達"},
+    {"Gracie", "グレイシー", "葛蕾西"},
+    {"Georgia", "ジョージア", "喬治亞"},
+    {"Ashley", "アシュリー", "艾希莉"},
+    {"Hilda", "ヒルダ", "希爾達"},
+    {"Hazel", "ヘーゼル", "海柔"},
+    {"Hilary", "ヒラリー", "希拉蕊"},
+    {"Iris", "アイリス", "艾莉絲"},
+    {"Jemima", "ジェマイマ", "潔米瑪"},
+    {"Janice", "ジャニス", "珍妮絲"},
+    {"Jocelyn", "ジョスリン", "喬瑟琳"},
+    {"Juliet", "ジュリエット", "茱麗葉"},
+    {"Janet", "ジャネット", "珍妮特"},
+    {"Joanna", "ジョアンナ", "喬安娜"},
+    {"Josephine", "ジョセフィン", "約瑟芬"},
+    {"Joyce", "ジョイス", "喬伊絲"},
+    {"Julia", "ジュリア", "茱莉亞"},
+    {"Jacqueline", "ジャクリーン", "賈桂琳"},
+    {"Jennifer", "ジェニファー", "珍妮佛"},
+    {"Jessica", "ジェシカ", "潔西卡"},
+    {"Joanne", "ジョアン", "喬安"},
+    {"Judith", "ジュディス", "茱蒂絲"},
+    {"Kathleen", "キャスリーン", "凱思琳"},
+    {"Kimberly", "キンバリー", "金柏莉"},
+    {"Katharine", "キャサリン", "凱薩琳"},
+    {"Lesley", "レズリー", "萊絲莉"},
+    {"Lois", "ロイス", "洛伊絲"},
+    {"Louisa", "ルイーザ", "露易莎"},
+    {"Lucinda", "ルシンダ", "露辛達"},
+    {"Livia", "リヴィア", "莉薇亞"},
+    {"Louise", "ルイーズ", "露意絲"},
+    {"Leslie", "レスリー", "萊斯莉"},
+    {"Lucia", "ルチア", "露西亞"},
+    {"Lydia", "リディア", "莉迪亞"},
+    {"Lucile", "ルシール", "露西兒"},
+    {"Marian", "マリアン", "瑪麗安"},
+    {"Melissa", "メリッサ", "梅麗莎"},
+    {"Monica", "モニカ", "莫妮卡"},
+    {"Mabel", "メイベル", "梅寶"},
+    {"Marcia", "マーシャ", "瑪西亞"},
+    {"Margery", "マージョリー", "瑪潔麗"},
+    {"Martina", "マルティナ", "瑪蒂娜"},
+    {"Melanie", "メラニー", "梅蘭妮"},
+    {"Michelle", "ミシェル", "蜜雪兒"},
+    {"Moira", "モイラ", "莫依拉"},
+    {"Muriel", "ミュリエル", "穆麗兒"},
+    {"Madeleine", "マドレーヌ", "瑪德琳"},
+    {"Maria", "マリア", "瑪麗亞"},
+    {"Marilyn", "マリリン", "瑪麗蓮"},
+    {"Melanie", "メラニー", "梅蘭妮"},
+    {"Mavis", "メイビス", "梅薇絲"},
+    {"Melinda", "メリンダ", "梅琳達"},
+    {"Miranda", "ミランダ", "米蘭達"},
+    {"Natalie", "ナタリー", "娜塔莉"},
+    {"Nicole", "ニコール", "妮可"},
+    {"Natasha", "ナターシャ", "娜塔莎"},
+    {"Nadia", "ナディア", "娜迪亞"},
+    {"Naomi", "ナオミ", "娜歐蜜"},
+    {"Nicola", "ニコラ", "妮可拉"},
+    {"Olive", "オリーブ", "奧莉芙"},
+    {"Pamela", "パメラ", "潘蜜拉"},
+    {"Philippa", "フィリッパ", "菲莉帕"},
+    {"Rebecca", "レベッカ", "蕾貝卡"},
+    {"Roberta", "ロバータ", "羅柏塔"},
+    {"Rosalyn", "ロザリン", "羅莎琳"},
+    {"Phyllis", "フィリス", "菲莉絲"},
+    {"Rosalie", "ロザリー", "羅莎莉"},
+    {"Sylvia", "シルビア", "希維亞"},
+    {"Sandra", "サンドラ", "珊卓拉"},
+    {"Sonia", "ソニア", "索妮雅"},
+    {"Sophia", "ソフィア", "蘇菲亞"},
+    {"Stella", "ステラ", "史黛拉"},
+    {"Susanna", "スザンナ", "蘇珊娜"},
+    {"Salome", "サロメ", "莎樂美"},
+    {"Samantha", "サマンサ", "莎曼珊"},
+    {"Silvia", "シルヴィア", "席薇亞"},
+    {"Teresa", "テレサ", "泰瑞莎"},
+    {"Thalia", "タリア", "塔莉亞"},
+    {"Trudie", "トルーディ", "楚蒂"},
+    {"Thelma", "セルマ", "賽瑪"},
+    {"Tabitha", "タビサ", "塔比莎"},
+    {"Tricia", "トリシア", "翠西亞"},
+    {"Ursula", "アーシュラ", "烏蘇拉"},
+    {"Valerie", "ヴァレリー", "瓦萊麗"},
+    {"Viola", "ヴァイオラ", "薇奧拉"},
+    {"Vivien", "ヴィヴィアン", "費雯"},
+    {"Vanessa", "ヴァネッサ", "凡妮莎"},
+    {"Yvonne", "イヴォンヌ", "伊馮娜"},
+}};
+
+template <std::size_t N>
+std::vector<std::string> entries(const std::array<NameRow, N>& rows, std::string_view NameRow::*script,
+                                 std::string_view sign) {
+    std::vector<std::string> result;
+    result.reserve(N);
+    for (const NameRow& row : rows) result.push_back(std::string(row.*script).append(sign));
+    return result;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SheepFunction::maleName() {
+    static const auto table = entries(kMaleNames, &NameRow::zh, maleSign);
+    return table;
+}
+
+const std::vector<std::string>& SheepFunction::maleNameEn() {
+    static const auto table = entries(kMaleNames, &NameRow::en, maleSign);
+    return table;
+}
+
+const std::vector<std::string>& SheepFunction::maleNameJp() {
+    static const auto table = entries(kMaleNames, &NameRow::jp, maleSign);
+    return table;
+}
+
+const std::vector<std::string>& SheepFunction::femaleName() {
+    static const auto table = entries(kFemaleNames, &NameRow::zh, femaleSign);
+    return table;
+}
+
+const std::vector<std::string>& SheepFunction::femaleNameEn() {
+    static const auto table = entries(kFemaleNames, &NameRow::en, femaleSign);
+    return table;
+}
+
+const std::vector<std::string>& SheepFunction::femaleNameJp() {
+    static const auto table = entries(kFemaleNames, &NameRow::jp, femaleSign);
+    return table;
+}
+
+const std::vector<std::string>& SheepFunction::names(int gender, std::string_view language) {
+    const bool male = gender == 1;
+    if (language == "en") return male ? maleNameEn() : femaleNameEn();
+    if (language == "jp") return male ? maleNameJp() : femaleNameJp();
+    return male ? maleName() : femaleName();
+}
+
+std::string SheepFunction::RandomName(int gender, std::string_view language, Random& random) {
+    const auto& table = names(gender, language);
+    return table[static_cast<std::size_t>(random.range(0, static_cast<int>(table.size())))];
+}
+
+}  // namespace ovandrel

@@ -1,0 +1,78 @@
+#include "ui/Tooltip.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "ui/Label.h"
+#include "ui/UiRoot.h"
+#include "ui/UiScreen.h"
+#include "ui/input/TouchRouter.h"
+
+namespace ovandrel {
+namespace {
+
+Handle<Tooltip>& instance() {
+    static Handle<Tooltip> tooltip;
+    return tooltip;
+}
+
+}  // namespace
+
+void Tooltip::awake() {
+    instance() = this;
+    gameObject().setActive(false);
+}
+
+void Tooltip::onDestroy() {
+    if (instance().get() == this) instance() = nullptr;
+}
+
+Tooltip* Tooltip::current() {
+    return instance().get();
+}
+
+void Tooltip::setParts(Widget& background, Label& label) {
+    background_ = background;
+    label_ = label;
+}
+
+void Tooltip::show(std::string_view text) {
+    Tooltip* tooltip = current();
+    if (!tooltip || !tooltip->label_) return;
+    tooltip->label_->setText(std::string(text));
+    tooltip->gameObject().setActive(true);
+    tooltip->place();
+}
+
+void Tooltip::hide() {
+    if (Tooltip* tooltip = current()) tooltip->gameObject().setActive(false);
+}
+
+bool Tooltip::showing() {
+    Tooltip* tooltip = current();
+    return tooltip && tooltip->gameObject().activeInHierarchy();
+}
+
+std::string Tooltip::shownText() {
+    return showing() && current()->label_ ? current()->label_->plainText() : std::string();
+}
+
+void Tooltip::place() {
+    Label& label = *label_;
+    const Vec2 textSize = label.size();
+    const Vec2 size = textSize + Vec2(2 * kPadding);
+    if (background_) background_->setSize(size);
+    const Vec2 half = UiScreen::visibleSize() / 2.0f - size / 2.0f;
+    const Vec2 finger = TouchRouter::shared().touchPoint();
+    Vec2 centre{finger.x, finger.y + kAboveFinger + size.y / 2};
+    if (centre.y > half.y) centre.y = finger.y - kAboveFinger - size.y / 2;  // no room above: below the finger
+    centre = glm::clamp(centre, -half, half);
+    // The point is in interface units; the tooltip's parent may sit anywhere beneath the root.
+    const Transform* parent = transform().parent();
+    const Vec2 local = parent ? UiRoot::toInterface(parent->gameObject()).inverse()(centre) : centre;
+    transform().setLocalPosition(Vec3(local, transform().localPosition().z));
+}
+
+}  // namespace ovandrel

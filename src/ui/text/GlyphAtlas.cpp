@@ -1,0 +1,113 @@
+#include "ui/text/GlyphAtlas.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace ovandrel {
+namespace {
+
+constexpr int kPadding = 1;  // keeps neighbours out of a glyph's filtered edge
+
+}  // namespace
+
+struct GlyphAtlas::Page {
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* owner = nullptr;
+    int shelfTop = 0;
+    int shelfHeight = 0;
+    int shelfX = 0;
+    bool dirty = true;
+
+    ~Page() {
+        if (texture) SDL_DestroyTexture(texture);
+        SDL_FreeSurface(surface);
+    }
+};
+
+GlyphAtlas& GlyphAtlas::shared() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+GlyphAtlas::GlyphAtlas(int pageSize, int mostPages) : pageSize_(pageSize), mostPages_(mostPages) {}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+const GlyphAtlas::Entry& GlyphAtlas::glyph(FontLibrary& fonts, FontLibrary::Face face, int pixelSize, int outline,
+                                           char32_t c) {
+    const Key key{fonts.fontId(face), pixelSize, outline, c};
+    if (auto found = entries_.find(key); found != entries_.end()) return found->second;
+    Entry entry;
+    auto picture = fonts.render(face, pixelSize, outline, c);
+    if (picture && picture->w > 0 && picture->h > 0) {
+        if (!place(picture->w, picture->h, entry)) {
+            clear();
+            if (!place(picture->w, picture->h, entry)) throw std::runtime_error("glyph larger than an atlas page");
+        }
+        Page& page = *pages_[static_cast<std::size_t>(entry.page)];
+        SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect target{static_cast<int>(entry.source.min.x), static_cast<int>(entry.source.min.y), picture->w,
+                        picture->h};
+        SDL_BlitSurface(picture.get(), nullptr, page.surface, &target);
+        page.dirty = true;
+        entry.offset = Vec2(-static_cast<float>(outline));
+    }
+    return entries_.emplace(key, entry).first->second;
+}
+
+bool GlyphAtlas::place(int width, int height, Entry& entry) {
+    if (width + kPadding > pageSize_ || height + kPadding > pageSize_) return false;
+    for (std::size_t index = 0;; ++index) {
+        if (index == pages_.size()) {
+            if (static_cast<int>(pages_.size()) == mostPages_) return false;
+            auto page = std::make_unique<Page>();
+            page->surface = SDL_CreateRGBSurfaceWithFormat(0, pageSize_, pageSize_, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!page->surface) throw std::runtime_error(std::string("atlas page: ") + SDL_GetError());
+            SDL_FillRect(page->surface, nullptr, 0);
+            pages_.push_back(std::move(page));
+        }
+        Page& page = *pages_[index];
+        if (page.shelfX + width + kPadding > pageSize_) {
+            page.shelfTop += page.shelfHeight;
+            page.shelfX = 0;
+            page.shelfHeight = 0;
+        }
+        if (page.shelfTop + height + kPadding > pageSize_) continue;
+        entry.page = static_cast<int>(index);
+        entry.source = {Vec2(page.shelfX, page.shelfTop), Vec2(page.shelfX + width, page.shelfTop + height)};
+        page.shelfX += width + kPadding;
+        page.shelfHeight = std::max(page.shelfHeight, height + kPadding);
+        return true;
+    }
+}
+
+void GlyphAtlas::clear() {
+    pages_.clear();
+    entries_.clear();
+    ++generation_;
+}
+
+SDL_Texture* GlyphAtlas::texture(SDL_Renderer* renderer, int index) {
+    Page& page = *pages_.at(static_cast<std::size_t>(index));
+    if (page.owner != renderer && page.texture) {
+        SDL_DestroyTexture(page.texture);
+        page.texture = nullptr;
+    }
+    if (!page.texture) {
+        page.texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
+        if (!page.texture) return nullptr;
+        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+        page.owner = renderer;
+        page.dirty = true;
+    }
+    if (page.dirty) {
+        SDL_UpdateTexture(page.texture, nullptr, page.surface->pixels, page.surface->pitch);
+        page.dirty = false;
+    }
+    return page.texture;
+}
+
+}  // namespace ovandrel

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "ui/text/FontLibrary.h"
+#include "ui/text/MarkedText.h"
+#include "ui/text/TextLayout.h"
+#include "ui/text/Utf8.h"
+
+namespace ovandrel {
+namespace {
+
+std::string lineText(const TextLayout& layout, int line) {
+    std::u32string characters;
+    for (const auto& glyph : layout.glyphs) {
+        if (glyph.line == line) characters.push_back(glyph.character);
+    }
+    return utf8text::encode(characters);
+}
+
+TextStyle wrapping(float width) {
+    return {.fontSize = 28, .align = TextAlign::left, .overflow = Overflow::resizeHeight, .box = {width, 0}};
+}
+
+class TextTest : public ::testing::Test {
+protected:
+    void SetUp() override { fonts.setLanguage("en"); }
+    FontLibrary& fonts = FontLibrary::shared();
+};
+
+TEST(MarkedTextTest, ColoursFollowTheTagsAndEndTagsReturnToTheColourBefore) {
+    const MarkedText text = MarkedText::parse("a[1030FF]b[FF1493]c[-]d[-]e");
+    EXPECT_EQ(text.characters, U"abcde");
+    const std::vector<Color> expected{kWhite, Color::rgb(0x1030FF), Color::rgb(0xFF1493), Color::rgb(0x1030FF), kWhite};
+    EXPECT_EQ(text.colors, expected);
+}
+
+TEST(MarkedTextTest, BrokenMarkupShowsAsTextAndNeverUnderflows) {
+    const struct {
+        std::string input;
+        std::string shown;
+    } cases[] = {
+        {"[-][-]ok", "ok"},          // more ends than colours
+        {"[000000]open", "open"},    // a colour never ended
+        {"[00000]x", "[00000]x"},    // too short to be a colour
+        {"[GG0000]x", "[GG0000]x"},  // not hexadecimal
+        {"Hello[", "Hello["},        // typed up to a bracket
+        {"[0000", "[0000"},
+        {"\xFF\xFEok\xC3", "\xEF\xBF\xBD\xEF\xBF\xBDok\xEF\xBF\xBD"},  // ill-formed UTF-8 reads as replacements
+    };
+    for (const auto& each : cases) EXPECT_EQ(MarkedText::plain(each.input), each.shown) << each.input;
+    EXPECT_EQ(MarkedText::parse("[-]x").colors.front(), kWhite);
+}
+
+TEST(Utf8Test, CharactersCountWholeAndCombiningMarksStayWithTheirBase) {
+    const std::u32string text = utf8text::decode("ae\xCC\x81\xE7\xBE\x8A\xF0\x9F\x90\x91");  // a, e + acute, 羊, 🐑
+    EXPECT_EQ(text.size(), 5u);
+    EXPECT_EQ(utf8text::characterCount(text), 4u);
+    EXPECT_EQ(utf8text::previousCharacterStart(text, 3), 1u);
+    EXPECT_EQ(utf8text::firstCharacters(text, 2), std::u32string_view(text).substr(0, 3));
+}
+
+TEST_F(TextTest, EnglishWrapsBetweenWordsAndKeepsEveryLetter) {
+    const std::string text = "The sheep on the hill are hungry again";
+    const TextLayout layout = TextLayout::set(text, wrapping(200), 1, fonts);
+    ASSERT_GT(layout.lines.size(), 1u);
+    std::istringstream words(text);
+    std::string word;
+    for (int line = 0; line < static_cast<int>(layout.lines.size()); ++line) {
+        EXPECT_LE(layout.lines[static_cast<std::size_t>(line)].width, 200) << lineText(layout, line);
+        std::string wholeWords;
+        while (wholeWords.size() < lineText(layout, line).size() && words >> word) wholeWords += word;
+        EXPECT_EQ(lineText(layout, line), wholeWords);  // lines end only where words end
+    }
+    EXPECT_FALSE(words >> word);
+    EXPECT_FALSE(layout.brokeInsideWord);
+}
+
+TEST_F(TextTest, ExplicitLineBreaksAlwaysStartANewLine) {
+    const TextLayout layout =
+        TextLayout::set("one\ntwo", {.align = TextAlign::left, .overflow = Overflow::resizeFreely}, 1, fonts);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    EXPECT_EQ(lineText(layout, 1), "two");
+    EXPECT_GT(layout.size.y, 2 * 28 * 0.9f);
+}
+
+TEST_F(TextTest, JapaneseWrapsBetweenCharactersButNeverBeforeSmallKanaOrClosingMarks) {
+    fonts.setLanguage("jp");
+    // Twelve wide characters; a closing mark and a small tsu must not start a line.
+    const std::string text = "ひつじがおなかをすかせています。ちょっと";
+    const TextLayout layout = TextLayout::set(text, wrapping(28 * 5 + 4), 1, fonts);
+    ASSERT_GT(layout.lines.size(), 2u);
+    for (int line = 1; line < static_cast<int>(layout.lines.size()); ++line) {
+        const std::u32string first = utf8text::decode(lineText(layout, line)).substr(0, 1);
+        EXPECT_NE(first, U"。");
+        EXPECT_NE(first, U"ょ");
+        EXPECT_LE(layout.lines[static_cast<std::size_t>(line)].width, 28 * 5 + 4);
+    }
+    EXPECT_FALSE(layout.brokeInsideWord);
+    EXPECT_TRUE(std::all_of(layout.glyphs.begin(), layout.glyphs.end(), [](auto& g) { return g.face == 1; }));
+}
+
+TEST_F(TextTest, TraditionalChineseUsesItsOwnFaceAndWraps) {
+    fonts.setLanguage("zh-tw");
+    const TextLayout layout = TextLayout::set("牧場裡的綿羊都餓了，快去餵牠們吧", wrapping(28 * 6), 1, fonts);
+    EXPECT_GE(layout.lines.size(), 3u);
+    EXPECT_FALSE(layout.brokeInsideWord);
+    const std::u32string firstOfSecond = utf8text::decode(lineText(layout, 1)).substr(0, 1);
+    EXPECT_NE(firstOfSecond, U"，");
+    fonts.setLanguage("jp");
+    EXPECT_NE(fonts.fontId(1), FontLibrary::shared().fontId(0));
+}
+
+TEST_F(TextTest, SignsMissingFromTheMainFaceComeFromTheFallback) {
+    const TextLayout layout = TextLayout::set("Dolly[1030FF]♂[-]", {.overflow = Overflow::resizeFreely}, 1, fonts);
+    ASSERT_EQ(layout.glyphs.size(), 6u);
+    EXPECT_EQ(layout.glyphs.back().face, 1);
+    EXPECT_EQ(layout.glyphs.back().color, Color::rgb(0x1030FF));
+    EXPECT_EQ(layout.glyphs.front().face, 0);
+    EXPECT_EQ(layout.glyphs.front().color, kWhite);
+}
+
+TEST_F(TextTest, ShrinkToFitKeepsTheSizeWhenTheTextFitsAndShrinksWholeWordsOtherwise) {
+    const TextStyle box{.fontSize = 40, .overflow = Overflow::shrinkContent, .box = {300, 60}};
+    const TextLayout fits = TextLayout::set("Sell", box, 1, fonts);
+    EXPECT_EQ(fits.pixelSize, 40);
+
+    const TextLayout shrunk = TextLayout::set("Unbelievably woolly sheep", box, 1, fonts);
+    EXPECT_LT(shrunk.pixelSize, 40);
+    EXPECT_FALSE(shrunk.brokeInsideWord);
+    EXPECT_LE(shrunk.size.y, 60.5f);
+    for (const auto& line : shrunk.lines) EXPECT_LE(line.width, 300);
+    // One size larger would no longer fit.
+    TextStyle larger = box;
+    larger.fontSize = static_cast<float>(shrunk.pixelSize + 1);
+    larger.overflow = Overflow::resizeHeight;
+    const TextLayout next = TextLayout::set("Unbelievably woolly sheep", larger, 1, fonts);
+    EXPECT_TRUE(next.size.y > 60.5f || next.brokeInsideWord);
+}
+
+TEST_F(TextTest, ShrinkToFitWorksInScreenPixelsAndReportsUnits) {
+    const TextStyle box{.fontSize = 30, .overflow = Overflow::shrinkContent, .box = {400, 50}};
+    const TextLayout sharp = TextLayout::set("Sell", box, 2.5f, fonts);
+    EXPECT_EQ(sharp.pixelSize, 75);
+    EXPECT_FLOAT_EQ(sharp.fontSize(), 30);
+    EXPECT_LE(sharp.size.y, 50.5f);
+}
+
+TEST_F(TextTest, AWordWiderThanTheBoxIsBrokenRatherThanCut) {
+    const TextLayout layout = TextLayout::set("Woolwoolwoolwoolwoolwool", wrapping(100), 1, fonts);
+    EXPECT_TRUE(layout.brokeInsideWord);
+    std::string joined;
+    for (int line = 0; line < static_cast<int>(layout.lines.size()); ++line) joined += lineText(layout, line);
+    EXPECT_EQ(joined, "Woolwoolwoolwoolwoolwool");
+}
+
+TEST_F(TextTest, EmptyAndBrokenTextLaysOutWithoutFailing) {
+    for (const char* text : {"", "[-]", "[", "\xC0\xAF", "\n\n"}) {
+        const TextLayout layout = TextLayout::set(text, wrapping(100), 1, fonts);
+        EXPECT_FALSE(layout.lines.empty()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace ovandrel
