@@ -55,7 +55,7 @@ protected:
         settings.web.gameBase = "http://" + server->address() + ":" + std::to_string(server->webPort());
         BuildSettings::install(settings);
         Platform system{
-            services.clock,  services.preferences, services.files,  services.device,  http,
+            services.clock,  services.preferences, services.files,  services.device,  *http,
             services.signIn, services.sharing,     services.alerts, services.browser, services.notifications,
             services.ads};
         MorvaneConnection::usePlatform(system);
@@ -64,6 +64,8 @@ protected:
 
     ~GameServerLinkTest() override {
         engine.scenes().closeAll();
+        // The HTTP client's kept-alive connections would hold up the server's stop.
+        http.reset();
         server->stop();
         std::filesystem::remove_all(folder);
     }
@@ -71,7 +73,7 @@ protected:
     void runUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
-            http.update();
+            http->update();
             frame(0);
             std::this_thread::yield();
         }
@@ -97,7 +99,7 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<LocalServer> server;
     ScriptedPlatform services;
-    CurlHttpClient http;
+    std::unique_ptr<CurlHttpClient> http = std::make_unique<CurlHttpClient>();
 };
 
 TEST_F(GameServerLinkTest, NewPlayerSignsInAndPlays) {
