@@ -219,10 +219,8 @@ protected:
 private:
     struct Caches;
     struct Session;
-    class Request;
-    class LoginReply;
 
-    /// What a reply handler leaves for after the callback.
+    /// Applies a successful reply to the caches and gives the message for the caller.
     using Effect = std::function<OptionalText(GameServer&, const Json& reply)>;
 
     static Session& session();
