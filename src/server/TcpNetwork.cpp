@@ -51,7 +51,7 @@ TcpNetwork::~TcpNetwork() {
 
 TcpNetwork& TcpNetwork::instance() {
     if (TcpNetwork* network = singleton().get()) return *network;
-    GameObject& object = GameObject::create("TcpNetwork");
+    GameObject& object = GameObject::create();
     TcpNetwork& network = object.addComponent<TcpNetwork>();
     Engine::instance().scenes().keepAcrossLoads(object);
     singleton() = &network;
