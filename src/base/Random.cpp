@@ -11,6 +11,15 @@ std::uint64_t Random::freshSeed() {
     return (std::uint64_t{device()} << 32) | device();
 }
 
+Random& Random::game() {
+    static Random dice(freshSeed());
+    return dice;
+}
+
+void Random::seedGame(std::uint64_t seed) {
+    game() = Random(seed);
+}
+
 float Random::value() {
     return static_cast<float>(next());
 }

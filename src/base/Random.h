@@ -16,6 +16,11 @@ public:
     /// A seed that differs from run to run.
     static std::uint64_t freshSeed();
 
+    /// The game's own dice, shared by everything that rolls them on the main thread. Seeded afresh at start-up,
+    /// or with a given seed by the script player and the tests, so that a run can be played again.
+    static Random& game();
+    static void seedGame(std::uint64_t seed);
+
     /// Uniform from 0 to 1, both included.
     float value();
     /// Uniform from `low` to `high`, both included.

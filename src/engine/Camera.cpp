@@ -1,6 +1,7 @@
 #include "engine/Camera.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -13,9 +14,14 @@ std::vector<Camera*>& Camera::shown() {
 }
 
 const std::vector<Camera*>& Camera::all() {
-    // Depths may change at any time; the list is short.
+    // Depths may change at any time. The list is short and nearly always sorted, and a frame must not allocate, so
+    // an insertion sort, which also keeps cameras of one depth in the order in which they were shown.
     auto& cameras = shown();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (std::size_t i = 1; i < cameras.size(); ++i) {
+        for (std::size_t j = i; j > 0 && cameras[j - 1]->depth > cameras[j]->depth; --j) {
+            std::swap(cameras[j - 1], cameras[j]);
+        }
+    }
     return cameras;
 }
 

@@ -30,8 +30,6 @@ Component::Component() : object_(GameObject::constructing()) {}
 
 Component::~Component() {
     expire();
-    // A routine's frame may refer to this component, so the frames go first.
-    routines_.clear();
 }
 
 Transform& Component::transform() const {
@@ -171,7 +169,8 @@ void Component::runDestroy() {
         Engine::instance().delistUpdate(*this);
         guarded(*this, "onDisable", [this] { onDisable(); });
     }
-    stopRoutines();
+    // The frames go while the whole component is still there, since their locals may use it.
+    routines_.clear();
     Engine::instance().delistRoutines(*this);
     if (awoken_) guarded(*this, "onDestroy", [this] { onDestroy(); });
 }

@@ -57,6 +57,7 @@ Display::Display(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surfac
 }
 
 Display::~Display() {
+    // The pictures go first, and with them the token that tells owned pictures that their texture is still there.
     pictures_.reset();
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -104,6 +105,7 @@ std::unique_ptr<Display> Display::openWindow(const std::string& title) {
 }
 
 std::unique_ptr<Display> Display::openHeadless(Vec2 pixels) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.x), static_cast<int>(pixels.y), 32,
                                                           SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -197,18 +199,22 @@ void Display::handle(const SDL_Event& event, Input& input) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             fingerDown_ = true;
-            input.push({.kind = Kind::press, .position = toScreen(event.button.x, event.button.y)});
+            lastFinger_ = toScreen(event.button.x, event.button.y);
+            // A drag may leave the window; its end must still arrive.
+            SDL_CaptureMouse(SDL_TRUE);
+            input.push({.kind = Kind::press, .position = lastFinger_});
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !fingerDown_) break;
             fingerDown_ = false;
+            SDL_CaptureMouse(SDL_FALSE);
             input.push({.kind = Kind::release, .position = toScreen(event.button.x, event.button.y)});
             break;
         case SDL_MOUSEMOTION: {
             if (!fingerDown_) break;
             const Vec2 to = toScreen(event.motion.x, event.motion.y);
-            const Vec2 from = toScreen(event.motion.x - event.motion.xrel, event.motion.y - event.motion.yrel);
-            input.push({.kind = Kind::move, .position = to, .delta = to - from});
+            input.push({.kind = Kind::move, .position = to, .delta = to - lastFinger_});
+            lastFinger_ = to;
             break;
         }
         case SDL_MOUSEWHEEL:
@@ -234,7 +240,15 @@ void Display::handle(const SDL_Event& event, Input& input) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: input.push({.kind = Kind::focus, .on = true}); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: input.push({.kind = Kind::focus, .on = false}); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A finger held while the window goes away would otherwise stay down for good.
+                    if (fingerDown_) {
+                        fingerDown_ = false;
+                        SDL_CaptureMouse(SDL_FALSE);
+                        input.push({.kind = Kind::release, .position = lastFinger_});
+                    }
+                    input.push({.kind = Kind::focus, .on = false});
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     minimised_ = true;
                     input.push({.kind = Kind::pause, .on = true});

@@ -78,6 +78,7 @@ private:
     bool quitRequested_ = false;
     bool minimised_ = false;
     bool fingerDown_ = false;
+    Vec2 lastFinger_{0};
     std::vector<std::vector<Renderer*>> drawn_;
 };
 

@@ -166,7 +166,9 @@ void Engine::stepRoutines() {
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* component = routineOwners_[i]; component && component->alive()) component->stepRoutines();
     }
-    for (Component* component : routineOwners_) {
+    // Dropping a routine runs the destructors of its locals, which could start others, so go by index.
+    for (std::size_t i = 0; i < routineOwners_.size(); ++i) {
+        Component* component = routineOwners_[i];
         if (!component) continue;
         component->dropFinishedRoutines();
         if (component->routines_.empty()) delistRoutines(*component);

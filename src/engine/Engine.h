@@ -43,7 +43,7 @@ public:
 
     /// Called first in every frame, after the input has been handed out.
     Signal<> frameBegan;
-    /// Called last in every frame, for drawing.
+    /// Called last in every frame, once the scene changes are done; the frame loop draws after it.
     Signal<> frameEnded;
 
     /// Holds back the creation (`awake`) of new components until the outermost batch ends, so that a scene or a

@@ -34,7 +34,7 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::create(std::string name) {
-    return create(std::move(name), Engine::instance().scenes().active());
+    return create(std::move(name), Engine::instance().scenes().target());
 }
 
 GameObject& GameObject::create(std::string name, Transform& parent) {

@@ -19,7 +19,7 @@ class Scene;
 /// Its scene, or its parent, owns it; everyone else holds a `Handle`.
 class GameObject final : public Tracked {
 public:
-    /// A new object at the top of the active scene.
+    /// A new object at the top of the active scene, or of the scene being loaded while it is filled.
     static GameObject& create(std::string name = "GameObject");
     /// A new object under `parent`, at the parent's place.
     static GameObject& create(std::string name, Transform& parent);

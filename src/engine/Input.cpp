@@ -6,6 +6,10 @@
 namespace ovandrel {
 
 void Input::push(InputEvent event) {
+    if (event.kind == InputEvent::Kind::press || event.kind == InputEvent::Kind::move ||
+        event.kind == InputEvent::Kind::release) {
+        lastPushed_ = event.position;
+    }
     if (event.kind == InputEvent::Kind::move && !queued_.empty() && queued_.back().kind == InputEvent::Kind::move) {
         // Moves between two frames make one step.
         queued_.back().position = event.position;
@@ -20,7 +24,7 @@ void Input::press(Vec2 position) {
 }
 
 void Input::move(Vec2 position) {
-    push({.kind = InputEvent::Kind::move, .position = position, .delta = position - fingerPosition_});
+    push({.kind = InputEvent::Kind::move, .position = position, .delta = position - lastPushed_});
 }
 
 void Input::release(Vec2 position) {

@@ -48,6 +48,8 @@ public:
     Signal<const InputEvent&> events;
 
     bool fingerDown() const { return fingerDown_; }
+    /// Fingers on the screen: the mouse gives at most one.
+    int touchCount() const { return fingerDown_ ? 1 : 0; }
     Vec2 fingerPosition() const { return fingerPosition_; }
 
     // Shorthands for tests and scripted play.
@@ -62,6 +64,8 @@ private:
     std::vector<InputEvent> handing_;
     bool fingerDown_ = false;
     Vec2 fingerPosition_{0};
+    // Where the finger was last reported, for the steps of scripted moves.
+    Vec2 lastPushed_{0};
 };
 
 }  // namespace ovandrel

@@ -9,6 +9,9 @@ namespace ovandrel {
 
 class LogPlayingTime;
 
+/// A listener of a clock, called with its new value.
+using timerEvent = Callback<float>;
+
 /// A slow clock: a value that moves by a fixed increment every fixed interval of unscaled time, at most once a frame,
 /// and tells its listeners each time. Its looper lives on an object of its own that survives scene loads, until the
 /// clock is released or destroyed. A clock whose interval is not above 0 never ticks.
@@ -23,7 +26,7 @@ public:
     float time = 0;
 
     /// Called with the new value after every tick and every `addTime`.
-    Signal<float> timeIncrement;
+    Signal<float> timeIncrement;  // of `timerEvent` listeners
 
     /// Sets the value without telling anyone.
     void setTime(float value) { time = value; }

@@ -95,11 +95,7 @@ std::string withSwaps(std::string_view text, const ColorSwaps& swaps) {
     return result;
 }
 
-std::string cacheKey(std::string_view name, float scale, const ColorSwaps& swaps) {
-    std::string key = fmt::format("{}@{}", name, scale);
-    for (const auto& [from, to] : swaps) key += fmt::format("|{}>{}", from, to);
-    return key;
-}
+const ColorSwaps kNoSwaps;
 
 }  // namespace
 
@@ -123,18 +119,25 @@ struct Pictures::Page {
     }
 };
 
-OwnedPicture::OwnedPicture(OwnedPicture&& other) noexcept : picture_(std::exchange(other.picture_, {})) {}
+OwnedPicture::OwnedPicture(OwnedPicture&& other) noexcept
+    : picture_(std::exchange(other.picture_, {})), renderer_(std::move(other.renderer_)) {}
 
 OwnedPicture& OwnedPicture::operator=(OwnedPicture&& other) noexcept {
     if (this != &other) {
-        if (picture_.texture) SDL_DestroyTexture(picture_.texture);
+        release();
         picture_ = std::exchange(other.picture_, {});
+        renderer_ = std::move(other.renderer_);
     }
     return *this;
 }
 
 OwnedPicture::~OwnedPicture() {
-    if (picture_.texture) SDL_DestroyTexture(picture_.texture);
+    release();
+}
+
+void OwnedPicture::release() {
+    if (picture_.texture && !renderer_.expired()) SDL_DestroyTexture(picture_.texture);
+    picture_ = {};
 }
 
 Pictures::Pictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -162,7 +165,7 @@ std::optional<Vec2> Pictures::naturalSize(std::string_view name) {
 const Picture* Pictures::get(std::string_view name, float scale, const ColorSwaps& swaps) {
     const bool svg = isSvg(name);
     const float raster = svg ? rasterScale(scale) : 1;
-    const std::string key = cacheKey(name, raster, svg ? swaps : ColorSwaps{});
+    const KeyView key{name, raster, svg ? swaps : kNoSwaps};
     if (const auto found = cache_.find(key); found != cache_.end()) return found->second ? &*found->second : nullptr;
 
     std::optional<Picture> made;
@@ -177,7 +180,7 @@ const Picture* Pictures::get(std::string_view name, float scale, const ColorSwap
         }
     }
     if (!made) logs::warning("the picture \"{}\" could not be read", name);
-    const auto placed = cache_.emplace(key, made).first;
+    const auto placed = cache_.emplace(Key{std::string(name), raster, key.swaps}, made).first;
     return placed->second ? &*placed->second : nullptr;
 }
 
@@ -232,7 +235,7 @@ OwnedPicture Pictures::make(const Image& image, Vec2 size) {
     SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const Vec2 pixels(static_cast<float>(image.width), static_cast<float>(image.height));
-    return OwnedPicture(Picture{texture, Vec2(0), Vec2(1), pixels, size});
+    return OwnedPicture(Picture{texture, Vec2(0), Vec2(1), pixels, size}, rendererLife_);
 }
 
 }  // namespace ovandrel

@@ -22,20 +22,25 @@ struct Image {
     std::vector<std::uint32_t> rgba;
 };
 
-/// A picture that its owner made and that goes with it, for things drawn often anew such as text.
+/// A picture that its owner made and that goes with it, for things drawn often anew such as text. One that outlives
+/// its display holds nothing, since the display's renderer took its texture along.
 class OwnedPicture {
 public:
     OwnedPicture() = default;
-    explicit OwnedPicture(Picture picture) : picture_(picture) {}
+    OwnedPicture(Picture picture, std::weak_ptr<const void> renderer)
+        : picture_(picture), renderer_(std::move(renderer)) {}
     OwnedPicture(OwnedPicture&& other) noexcept;
     OwnedPicture& operator=(OwnedPicture&& other) noexcept;
     ~OwnedPicture();
 
     const Picture& get() const { return picture_; }
-    explicit operator bool() const { return static_cast<bool>(picture_); }
+    explicit operator bool() const { return picture_ && !renderer_.expired(); }
 
 private:
+    void release();
+
     Picture picture_;
+    std::weak_ptr<const void> renderer_;
 };
 
 /// The game's art: SVG and PNG files from `resources/`, rasterised once each at the scale at which they are drawn,
@@ -70,9 +75,33 @@ private:
     Picture pack(SDL_Surface* surface, Vec2 size);
 
     SDL_Renderer* renderer_;
+    // Lives as long as the renderer, so that owned pictures know whether their texture is still there.
+    std::shared_ptr<const void> rendererLife_ = std::make_shared<int>(0);
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<SDL_Texture*> ownTextures_;
-    std::map<std::string, std::optional<Picture>, std::less<>> cache_;
+    // Looked up every time a drawing changes scale, so a lookup must not allocate.
+    struct Key {
+        std::string name;
+        float scale;
+        ColorSwaps swaps;
+    };
+    struct KeyView {
+        std::string_view name;
+        float scale;
+        const ColorSwaps& swaps;
+    };
+    struct KeyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            if (a.name != b.name) return a.name < b.name;
+            if (a.scale != b.scale) return a.scale < b.scale;
+            return swapsOf(a) < swapsOf(b);
+        }
+        static const ColorSwaps& swapsOf(const Key& key) { return key.swaps; }
+        static const ColorSwaps& swapsOf(const KeyView& key) { return key.swaps; }
+    };
+    std::map<Key, std::optional<Picture>, KeyOrder> cache_;
 };
 
 }  // namespace ovandrel

@@ -131,8 +131,11 @@ void SceneManager::build(const Request& request) {
     if (request.mode == Mode::single) active_ = &scene;
     try {
         const Engine::Batch batch;
+        building_ = &scene;
         request.entry.build(scene);
+        building_ = nullptr;
     } catch (const std::exception& error) {
+        building_ = nullptr;
         logs::error("scene {} was not built whole: {}", request.entry.name, error.what());
     }
     request.progress->scene = &scene;

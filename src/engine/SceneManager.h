@@ -49,8 +49,10 @@ public:
     /// Removes a loaded scene and its objects at the end of this frame.
     void unload(Scene& scene);
 
-    /// Where new objects go. A single load makes the new scene active; an additive one does not.
+    /// The active scene. A single load makes the new scene active; an additive one does not.
     Scene& active() const { return *active_; }
+    /// Where new objects go: the scene being filled while a scene loads, else the active one.
+    Scene& target() const { return building_ ? *building_ : *active_; }
     void setActive(Scene& scene);
 
     /// The loaded scenes, without the one that holds objects kept across loads.
@@ -97,6 +99,7 @@ private:
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::unique_ptr<Scene> kept_;
     Scene* active_ = nullptr;
+    Scene* building_ = nullptr;
     std::vector<Request> requests_;
 };
 

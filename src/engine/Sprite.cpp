@@ -19,6 +19,7 @@ void Sprite::setPicture(std::string picture, ColorSwaps swaps) {
     picture_ = std::move(picture);
     swaps_ = std::move(swaps);
     sized_ = false;
+    artSource_ = nullptr;
 }
 
 Vec2 Sprite::size() const {
@@ -45,7 +46,13 @@ void Sprite::draw(Painter& painter, const Camera& camera) {
     const Vec3 scale = transform().lossyScale();
     const float shown = camera.pointsPerUnit() * Screen::pixelScale() / pixelsPerUnit;
     const float across = std::max(std::abs(scale.x), std::abs(scale.y)) * shown;
-    const Picture* art = display->pictures().get(picture_, across, swaps_);
+    const float raster = Pictures::rasterScale(across);
+    if (artSource_ != &display->pictures() || artScale_ != raster) {
+        artSource_ = &display->pictures();
+        artScale_ = raster;
+        art_ = display->pictures().get(picture_, across, swaps_);
+    }
+    const Picture* art = art_;
     if (!art) return;
 
     const Affine& toWorld = transform().localToWorld();

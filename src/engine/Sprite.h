@@ -8,6 +8,8 @@
 
 namespace ovandrel {
 
+class Pictures;
+
 /// A picture in the world: tinted, flipped, turned about its pivot with its object, and rasterised at the size at
 /// which the camera shows it.
 class Sprite : public Renderer {
@@ -41,6 +43,10 @@ private:
     ColorSwaps swaps_;
     mutable bool sized_ = false;
     mutable Vec2 size_{0};
+    // The raster last drawn, kept while the scale stays within its step.
+    const Pictures* artSource_ = nullptr;
+    const Picture* art_ = nullptr;
+    float artScale_ = 0;
 };
 
 }  // namespace ovandrel

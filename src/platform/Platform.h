@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/AdNetwork.h"
 #include "platform/Alerts.h"
 #include "platform/Device.h"
@@ -28,6 +30,13 @@ struct Platform {
     WebBrowser& browser;
     Notifications& notifications;
     AdNetwork& ads;
+
+    /// The platform that the game runs on. The program installs it at start-up, a test in its fixture; reading it
+    /// before then is a fault.
+    static Platform& current();
+    static bool installed();
+    /// Replaces the one in use; `nullopt` removes it, as a test does when it ends.
+    static void install(std::optional<Platform> platform);
 };
 
 }  // namespace ovandrel

@@ -1,13 +1,13 @@
 #include "ui/Anchor.h"
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "ui/UiRoot.h"
-#include "ui/UiScreen.h"
 
 namespace ovandrel {
 
 Vec2 Anchor::target() const {
-    return (point_ - Vec2(0.5f)) * UiScreen::visibleSize() + offset_;
+    return (point_ - Vec2(0.5f)) * Screen::size() + offset_;
 }
 
 void Anchor::place() {

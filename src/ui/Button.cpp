@@ -1,18 +1,20 @@
 #include "ui/Button.h"
 
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "ui/TouchArea.h"
-#include "ui/UiScreen.h"
-#include "ui/UiSound.h"
 #include "ui/Widget.h"
 
 namespace ovandrel {
 
 void Button::awake() {
-    if (!normalSet_) {
-        if (Widget* widget = target()) normal_ = widget->color();
-    }
+    captureNormal();
     tint();
+}
+
+void Button::captureNormal() {
+    if (normalSet_ || pressed_ || !interactable_) return;
+    if (Widget* widget = target()) normal_ = widget->color();
 }
 
 Widget* Button::target() const {
@@ -33,6 +35,7 @@ void Button::setNormalColor(Color color) {
 }
 
 void Button::setInteractable(bool interactable) {
+    captureNormal();
     interactable_ = interactable;
     if (!interactable) pressed_ = false;
     if (auto* area = gameObject().getComponent<TouchArea>()) area->setEnabled(interactable);
@@ -54,6 +57,7 @@ void Button::tint() {
 void Button::onPress(bool pressed) {
     if (!interactable_) return;
     if (pressed) {
+        captureNormal();
         pressed_ = true;
         travelled_ = 0;
         tint();
@@ -63,13 +67,13 @@ void Button::onPress(bool pressed) {
     pressed_ = false;
     tint();
     if (!tapped || !isActiveAndEnabled()) return;
-    UiSound::play(clickSound_);
+    if (!clickSound_.empty()) Audio::instance().play(clickSound_);
     clicked.emit();
 }
 
 void Button::onDrag(Vec2 step) {
     if (!pressed_) return;
-    travelled_ += magnitude(step) / UiScreen::pixelsPerUnit();
+    travelled_ += magnitude(step);
     if (travelled_ > kTapSlop) {
         pressed_ = false;
         tint();

@@ -25,7 +25,8 @@ public:
 
     /// The widget that takes the tints; by default the first widget on the object.
     void setTarget(Widget& target);
-    /// The colour of the button at rest; it is taken from the target when the button starts.
+    /// The colour of the button at rest. Unless set, it is the target's colour whenever the button is at rest, so
+    /// that a panel may recolour its button.
     void setNormalColor(Color color);
 
     const std::string& clickSound() const { return clickSound_; }
@@ -47,6 +48,7 @@ protected:
 
 private:
     Widget* target() const;
+    void captureNormal();
     void tint();
 
     Handle<Widget> target_;

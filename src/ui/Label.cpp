@@ -1,10 +1,8 @@
 #include "ui/Label.h"
 
-#include <map>
-
 #include "base/Log.h"
+#include "engine/Screen.h"
 #include "ui/UiCanvas.h"
-#include "ui/UiScreen.h"
 #include "ui/text/GlyphAtlas.h"
 #include "ui/text/MarkedText.h"
 
@@ -68,12 +66,12 @@ void Label::resized() {
 }
 
 bool Label::stale() const {
-    return dirty_ || laidAtScale_ != UiScreen::pixelsPerUnit() || laidAtFonts_ != FontLibrary::shared().generation();
+    return dirty_ || laidAtScale_ != Screen::pixelScale() || laidAtFonts_ != FontLibrary::shared().generation();
 }
 
 void Label::relayout() {
     FontLibrary& fonts = FontLibrary::shared();
-    const float scale = UiScreen::pixelsPerUnit();
+    const float scale = Screen::pixelScale();
     TextStyle style = style_;
     if (style.overflow == Overflow::resizeFreely) style.box = Vec2(0);
     if (style.overflow == Overflow::resizeHeight) style.box.y = 0;
@@ -128,28 +126,18 @@ void Label::drawGlyphs(UiCanvas& canvas, const Affine& toInterface, int outline,
     GlyphAtlas& atlas = GlyphAtlas::shared();
     FontLibrary& fonts = FontLibrary::shared();
     const float scale = layout_.pixelsPerUnit;
+    const float page = static_cast<float>(atlas.pageSize());
     const Vec2 origin = textOrigin();
-    std::map<int, std::vector<UiCanvas::Vertex>> pages;
     for (const auto& glyph : layout_.glyphs) {
         const GlyphAtlas::Entry& entry = atlas.glyph(fonts, glyph.face, layout_.pixelSize, outline, glyph.character);
         if (entry.page < 0) continue;
+        const Picture* picture = canvas.pictures() ? atlas.picture(*canvas.pictures(), entry.page) : nullptr;
         const Vec2 topLeft = glyph.topLeft + entry.offset;
         const Vec2 size = entry.source.size();
         const Rect box{{origin.x + topLeft.x / scale, origin.y - (topLeft.y + size.y) / scale},
                        {origin.x + (topLeft.x + size.x) / scale, origin.y - topLeft.y / scale}};
-        Vec2 at[4];
-        corners(toInterface, box, at);
-        const float page = static_cast<float>(atlas.pageSize());
-        const Rect uv{entry.source.min / page, entry.source.max / page};
-        const Color color = useMarkup ? glyph.color * tint : tint;
-        auto& vertices = pages[entry.page];
-        const UiCanvas::Vertex a{at[0], {uv.min.x, uv.max.y}, color}, b{at[1], {uv.max.x, uv.max.y}, color},
-            c{at[2], {uv.max.x, uv.min.y}, color}, d{at[3], {uv.min.x, uv.min.y}, color};
-        vertices.insert(vertices.end(), {a, b, c, a, c, d});
-    }
-    for (const auto& [page, vertices] : pages) {
-        SDL_Texture* texture = canvas.renderer() ? atlas.texture(canvas.renderer(), page) : nullptr;
-        canvas.triangles(texture, vertices);
+        canvas.picture(picture ? *picture : Picture{}, corners(toInterface, box), useMarkup ? glyph.color * tint : tint,
+                       entry.source.min / page, entry.source.max / page);
     }
 }
 

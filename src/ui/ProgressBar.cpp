@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/Sprite.h"
+#include "ui/UiSprite.h"
 
 namespace ovandrel {
 
@@ -36,7 +36,7 @@ void ProgressBar::setValue(float value) {
 void ProgressBar::show() {
     Widget* widget = foreground_.get();
     if (!widget) return;
-    if (auto* sprite = dynamic_cast<Sprite*>(widget); sprite && sprite->kind() == Sprite::Kind::filled) {
+    if (auto* sprite = dynamic_cast<UiSprite*>(widget); sprite && sprite->kind() == UiSprite::Kind::filled) {
         sprite->setFillAmount(value_);
         return;
     }

@@ -6,7 +6,6 @@
 
 namespace ovandrel {
 
-class Sprite;
 class Widget;
 
 /// Shows a value from 0 to 1 as a bar: a filled sprite fills that far, any other widget is cut to that share of its

@@ -100,6 +100,10 @@ void ScrollView::resetPosition() {
     motion_.place(0);
 }
 
+bool ScrollView::atEnd() const {
+    return scrolled() >= motion_.max() - 1;
+}
+
 void ScrollView::scrollToEnd() {
     refreshRange();
     motion_.jumpTo(motion_.max());

@@ -34,6 +34,8 @@ public:
     void resetPosition();
     /// To the end at once: the bottom, or the right.
     void scrollToEnd();
+    /// Whether the end is in view; a list too short to scroll always shows its end.
+    bool atEnd() const;
     bool moving() const { return motion_.held() || motion_.moving(); }
 
     /// The extent of the widgets beneath the panel, in the panel's own units.

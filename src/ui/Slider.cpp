@@ -26,7 +26,10 @@ void Slider::follow() {
     ProgressBar* progress = bar();
     const Widget* track = gameObject().getComponent<Widget>();
     if (!progress || !track) return;
-    const Vec2 local = UiRoot::toInterface(gameObject()).inverse()(TouchRouter::shared().touchPoint());
+    const UiRoot* root = UiRoot::of(gameObject());
+    if (!root) return;
+    const Vec2 finger = root->screenToInterface(TouchRouter::shared().touchPosition());
+    const Vec2 local = UiRoot::toInterface(gameObject()).inverse()(finger);
     const Rect box = track->localRect();
     progress->setValue(box.size().x > 0 ? (local.x - box.min.x) / box.size().x : 0);
 }

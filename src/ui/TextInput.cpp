@@ -1,14 +1,12 @@
 #include "ui/TextInput.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
+#include "engine/Display.h"
 #include "engine/Time.h"
 #include "ui/Label.h"
 #include "ui/UiCanvas.h"
 #include "ui/UiRoot.h"
-#include "ui/UiScreen.h"
 #include "ui/input/TouchRouter.h"
 #include "ui/text/Utf8.h"
 
@@ -73,16 +71,13 @@ void TextInput::focusChanged(bool focused) {
     focused_ = focused;
     blink_ = 0;
     if (focused) {
+        const UiRoot* root = UiRoot::of(gameObject());
         const Rect box = UiRoot::toInterface(gameObject())(localRect());
-        const Vec2 topLeft = UiScreen::unitsToPixels({box.min.x, box.max.y});
-        const Vec2 size = box.size() * UiScreen::pixelsPerUnit();
-        SDL_Rect area{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
-                      static_cast<int>(size.y)};
-        SDL_SetTextInputRect(&area);
-        SDL_StartTextInput();
+        if (Display* display = Display::current(); display && root)
+            display->startTextInput(root->interfaceToScreen()(box));
     } else {
         editing_.compose("");
-        SDL_StopTextInput();
+        if (Display* display = Display::current()) display->stopTextInput();
     }
     show();
 }
@@ -96,16 +91,15 @@ void TextInput::compose(std::string_view text) {
     edited(false);
 }
 
-bool TextInput::key(int code) {
-    switch (code) {
-        case SDLK_BACKSPACE: edited(editing_.backspace()); return true;
-        case SDLK_DELETE: edited(editing_.deleteForward()); return true;
-        case SDLK_LEFT: editing_.moveCaret(-1); break;
-        case SDLK_RIGHT: editing_.moveCaret(1); break;
-        case SDLK_HOME: editing_.caretHome(); break;
-        case SDLK_END: editing_.caretEnd(); break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
+bool TextInput::key(Key key) {
+    switch (key) {
+        case Key::backspace: edited(editing_.backspace()); return true;
+        case Key::del: edited(editing_.deleteForward()); return true;
+        case Key::left: editing_.moveCaret(-1); break;
+        case Key::right: editing_.moveCaret(1); break;
+        case Key::home: editing_.caretHome(); break;
+        case Key::end: editing_.caretEnd(); break;
+        case Key::enter:
             if (multiline_) {
                 edited(editing_.insert("\n"));
                 return true;
@@ -113,7 +107,6 @@ bool TextInput::key(int code) {
             submitted.emit(editing_.text());
             setFocused(false);
             return true;
-        default: return false;
     }
     edited(false);
     return true;
@@ -163,15 +156,12 @@ void TextInput::draw(UiCanvas& canvas, const Affine& /*toInterface*/) {
     if (compositionLength > 0) {
         const Rect from = label->caretBox(caret - compositionLength);
         const Rect to = label->caretBox(caret);
-        Vec2 at[4];
-        corners(labelToInterface, {{from.min.x, from.min.y}, {to.max.x, from.min.y + kUnderline}}, at);
-        canvas.quad(nullptr, at, {Vec2(0), Vec2(1)}, color);
+        canvas.fill(corners(labelToInterface, {{from.min.x, from.min.y}, {to.max.x, from.min.y + kUnderline}}), color);
     }
     if (blink_ > kBlinkPeriod / 2) return;
     const Rect box = label->caretBox(caret);
-    Vec2 at[4];
-    corners(labelToInterface, {{box.min.x - kCaretWidth / 2, box.min.y}, {box.min.x + kCaretWidth / 2, box.max.y}}, at);
-    canvas.quad(nullptr, at, {Vec2(0), Vec2(1)}, color);
+    const Rect caretBar{{box.min.x - kCaretWidth / 2, box.min.y}, {box.min.x + kCaretWidth / 2, box.max.y}};
+    canvas.fill(corners(labelToInterface, caretBar), color);
 }
 
 }  // namespace ovandrel

@@ -4,6 +4,7 @@
 
 #include "base/Handle.h"
 #include "base/Signal.h"
+#include "engine/Input.h"
 #include "ui/Widget.h"
 #include "ui/input/TextEditing.h"
 
@@ -39,8 +40,8 @@ public:
     // From the touch router.
     void type(std::string_view text);
     void compose(std::string_view text);
-    /// A key with an SDL key code; returns whether the box used it.
-    bool key(int code);
+    /// A key the box acts on; returns whether it used it.
+    bool key(Key key);
     void focusChanged(bool focused);
 
     void onPress(bool pressed) override;

@@ -4,6 +4,7 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
+#include "ui/text/MarkedText.h"
 
 namespace ovandrel {
 
@@ -17,7 +18,7 @@ void TextList::setLabel(Label& label) {
 
 void TextList::add(std::string paragraph) {
     auto* scroll = gameObject().getComponent<ScrollView>();
-    const bool atEnd = !scroll || scroll->progress() >= 0.99f || paragraphs_.empty();
+    const bool atEnd = !scroll || scroll->atEnd() || paragraphs_.empty();
     paragraphs_.push_back(std::move(paragraph));
     while (paragraphs_.size() > kMostParagraphs) paragraphs_.pop_front();
     show(atEnd);
@@ -35,6 +36,8 @@ void TextList::show(bool followEnd) {
     for (const std::string& paragraph : paragraphs_) {
         if (!text.empty()) text += '\n';
         text += paragraph;
+        // A colour left open in one paragraph ends with it.
+        for (int open = MarkedText::openColors(paragraph); open > 0; --open) text += "[-]";
     }
     label->setText(std::move(text));
     auto* scroll = gameObject().getComponent<ScrollView>();

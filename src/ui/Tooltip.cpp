@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "ui/Label.h"
 #include "ui/UiRoot.h"
-#include "ui/UiScreen.h"
 #include "ui/input/TouchRouter.h"
 
 namespace ovandrel {
@@ -64,8 +64,10 @@ void Tooltip::place() {
     const Vec2 textSize = label.size();
     const Vec2 size = textSize + Vec2(2 * kPadding);
     if (background_) background_->setSize(size);
-    const Vec2 half = UiScreen::visibleSize() / 2.0f - size / 2.0f;
-    const Vec2 finger = TouchRouter::shared().touchPoint();
+    const Vec2 half = Screen::size() / 2.0f - size / 2.0f;
+    const UiRoot* root = UiRoot::of(gameObject());
+    if (!root) return;
+    const Vec2 finger = root->screenToInterface(TouchRouter::shared().touchPosition());
     Vec2 centre{finger.x, finger.y + kAboveFinger + size.y / 2};
     if (centre.y > half.y) centre.y = finger.y - kAboveFinger - size.y / 2;  // no room above: below the finger
     centre = glm::clamp(centre, -half, half);

@@ -1,53 +1,52 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "base/Color.h"
 #include "base/Math.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/Painter.h"
+#include "engine/Picture.h"
 
 namespace ovandrel {
 
-/// Where widgets draw themselves: textured triangles in interface units, tinted per corner, inside the clipping of
-/// the panels above them. A canvas without a renderer draws nothing, so that the rest of a frame runs without one.
+class Pictures;
+
+/// Where widgets draw themselves: pictures and colours in interface units, inside the clipping of the panels
+/// above them, handed to the engine's painter in screen points. A canvas without a painter only counts what it
+/// would draw, so that the interface runs, and can be tested, without a display.
 class UiCanvas {
 public:
-    /// One corner: where it goes in interface units, where it reads the texture (0 to 1), its tint.
-    struct Vertex {
-        Vec2 position{0};
-        Vec2 uv{0};
-        Color color = kWhite;
-    };
+    /// `toScreen` maps interface units to screen points.
+    UiCanvas(Painter* painter, Pictures* pictures, const Affine& toScreen);
 
-    explicit UiCanvas(SDL_Renderer* renderer);
-    ~UiCanvas();
-    UiCanvas(const UiCanvas&) = delete;
-    UiCanvas& operator=(const UiCanvas&) = delete;
+    Pictures* pictures() const { return pictures_; }
 
-    SDL_Renderer* renderer() const { return renderer_; }
-
-    /// Triangles, three vertices each; without a texture they are filled with their colour.
-    void triangles(SDL_Texture* texture, const std::vector<Vertex>& vertices);
-    /// One quadrilateral: `corners` go bottom left, bottom right, top right, top left; `uv` is the texture's part.
-    void quad(SDL_Texture* texture, const Vec2 (&corners)[4], const Rect& uv, Color color);
+    /// The part `uvMin` to `uvMax` of the picture (0 to 1, top left first) onto four corners: bottom left,
+    /// bottom right, top right, top left.
+    void picture(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin = Vec2(0),
+                 Vec2 uvMax = Vec2(1));
+    void fill(const std::array<Vec2, 4>& corners, Color color);
+    /// Upright forms: `where` is in interface units.
+    void nineSlice(const Picture& picture, const Rect& where, const std::array<float, 4>& borders, Color tint);
+    void filled(const Picture& picture, const Rect& where, FillMethod method, float amount, bool reversed, Color tint);
 
     /// Nothing outside `region` (interface units) is drawn until the matching `popClip`; clips nest by intersection.
     void pushClip(const Rect& region);
     void popClip();
     /// The region that drawing is limited to now, in interface units.
-    Rect clip() const;
+    Rect clip() const { return clips_.back(); }
 
-    /// Triangles drawn so far; a test reads it to see what reached the screen.
-    int drawnTriangles() const { return drawnTriangles_; }
+    /// Shapes drawn so far (a letter, a picture); a test reads it to see what reached the screen.
+    int drawn() const { return drawn_; }
 
 private:
-    void applyClip();
+    Vec2 screen(Vec2 point) const { return toScreen_(point); }
 
-    SDL_Renderer* renderer_;
+    Painter* painter_;
+    Pictures* pictures_;
+    Affine toScreen_;
     std::vector<Rect> clips_;
-    int drawnTriangles_ = 0;
+    int drawn_ = 0;
 };
 
 }  // namespace ovandrel

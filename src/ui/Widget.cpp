@@ -25,11 +25,9 @@ float Widget::finalAlpha() const {
     return alpha;
 }
 
-void Widget::corners(const Affine& toInterface, const Rect& box, Vec2 (&out)[4]) {
-    out[0] = toInterface(box.min);
-    out[1] = toInterface(Vec2(box.max.x, box.min.y));
-    out[2] = toInterface(box.max);
-    out[3] = toInterface(Vec2(box.min.x, box.max.y));
+std::array<Vec2, 4> Widget::corners(const Affine& toInterface, const Rect& box) {
+    return {toInterface(box.min), toInterface(Vec2(box.max.x, box.min.y)), toInterface(box.max),
+            toInterface(Vec2(box.min.x, box.max.y))};
 }
 
 }  // namespace ovandrel

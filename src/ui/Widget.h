@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/Color.h"
 #include "base/Math.h"
 #include "engine/Component.h"
@@ -38,7 +40,7 @@ protected:
     virtual void resized() {}
 
     /// The corners of a box of own units, in interface units: bottom left, bottom right, top right, top left.
-    static void corners(const Affine& toInterface, const Rect& box, Vec2 (&out)[4]);
+    static std::array<Vec2, 4> corners(const Affine& toInterface, const Rect& box);
 
 private:
     Vec2 size_{100, 100};

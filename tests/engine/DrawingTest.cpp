@@ -88,12 +88,38 @@ protected:
 TEST_F(DrawingTest, SpritesShowAtSeventyPointsAUnitWithTheirColoursSwapped) {
     sprite("Art/red.svg", {0, 0, 0});
     sprite("Art/red.svg", {3, 0, 0}, {{"#ef6f5b", "#6CC551"}});
+    sprite("Art/blue.svg", {0, 3, 0});
     const Image shot = display->capture();
 
     EXPECT_EQ(pixel(shot, {360, 640}), kRed);
     EXPECT_EQ(pixel(shot, {360 + 30, 640 + 30}), kRed);
     EXPECT_EQ(pixel(shot, {360 + 40, 640}), kWhiteRgb) << "one unit is 70 points across";
     EXPECT_EQ(pixel(shot, {360 + 210, 640}), kGreen);
+    EXPECT_EQ(pixel(shot, {360, 640 + 210}), kBlue) << "up in the world is up on the screen";
+}
+
+TEST_F(DrawingTest, NineSlicesKeepTheirBordersAndStretchTheMiddle) {
+    art.write(
+        "Art/frame.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
+        R"(<rect width="30" height="30" fill="#5CB8F0"/><rect x="10" y="10" width="10" height="10" fill="#EF6F5B"/>)"
+        "</svg>");
+    // Draws the frame over a wide area of the interface.
+    class Frame : public Renderer {
+    public:
+        Bounds bounds() const override { return Bounds::around(Vec3(0), Vec3(1e6f)); }
+        void draw(Painter& painter, const Camera&) override {
+            const Picture* frame = Display::current()->pictures().get("Art/frame.svg", Screen::pixelScale());
+            painter.drawNineSlice(*frame, {{100, 100}, {400, 200}}, {10, 10, 10, 10});
+        }
+    };
+    GameObject::create("panel").addComponent<Frame>();
+    const Image shot = display->capture();
+    EXPECT_EQ(pixel(shot, {250, 150}), kRed) << "the middle fills what the borders leave";
+    EXPECT_EQ(pixel(shot, {105, 150}), kBlue);
+    EXPECT_EQ(pixel(shot, {250, 195}), kBlue);
+    EXPECT_EQ(pixel(shot, {385, 150}), kRed) << "the borders stay ten units wide";
+    EXPECT_EQ(pixel(shot, {395, 150}), kBlue);
 }
 
 TEST_F(DrawingTest, SortingLayersOrderDrawingBeforeDepth) {
@@ -173,6 +199,28 @@ TEST_F(DrawingTest, FilledDrawingsShowTheirPartAndClipsCutDrawing) {
     EXPECT_EQ(pixel(shot, {250, 250}), kBlue) << "a quarter turn clockwise from the top";
     EXPECT_EQ(pixel(shot, {150, 250}), kWhiteRgb);
     EXPECT_EQ(pixel(shot, {250, 150}), kWhiteRgb);
+}
+
+TEST_F(DrawingTest, PicturesMadeFromPixelsDrawAndMayOutliveTheirDisplay) {
+    const Image pixels{2, 2, std::vector<std::uint32_t>(4, 0xFF5BB86Cu)};
+    OwnedPicture made = display->pictures().make(pixels, {2, 2});
+    ASSERT_TRUE(made);
+    // Draws the picture over the middle of the screen.
+    class Badge : public Renderer {
+    public:
+        explicit Badge(const Picture& picture) : picture_(picture) {}
+        Bounds bounds() const override { return Bounds::around(Vec3(0), Vec3(1e6f)); }
+        void draw(Painter& painter, const Camera&) override { painter.draw(picture_, {{300, 600}, {420, 680}}); }
+
+    private:
+        Picture picture_;
+    };
+    GameObject::create("badge").addComponent<Badge>(made.get());
+    EXPECT_EQ(pixel(display->capture(), {360, 640}), (Rgb{0x6C, 0xB8, 0x5B}));
+
+    engine.scenes().closeAll();
+    display.reset();
+    EXPECT_FALSE(made) << "the display took its texture along";
 }
 
 TEST_F(DrawingTest, AMissingPictureDrawsNothingAndAScreenshotIsAPng) {

@@ -69,6 +69,16 @@ TEST_F(SceneTest, ObjectsKeptAcrossLoadsSurviveThem) {
     EXPECT_EQ(&clock.scene(), &engine.scenes().kept());
 }
 
+TEST_F(SceneTest, ObjectsMadeWhileAnAdditiveSceneIsFilledGoIntoThatScene) {
+    engine.scenes().add(7, "Shop", [](Scene&) { GameObject::create("counter"); });
+    engine.scenes().load(0);
+    frame();
+    engine.scenes().load(7, SceneManager::Mode::additive);
+    frame();
+    EXPECT_EQ(GameObject::find("counter")->scene().name(), "Shop");
+    EXPECT_EQ(GameObject::create("later").scene().name(), "Boot");
+}
+
 TEST_F(SceneTest, ABackgroundLoadTellsWhenItIsDone) {
     const auto loading = engine.scenes().load(5, SceneManager::Mode::additive);
     EXPECT_FALSE(loading->done);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include "platform/LoopbackHttpServer.h"
@@ -84,12 +85,16 @@ TEST_F(CurlHttpClientTest, FormPostOfALargeSaveArrivesWhole) {
 }
 
 TEST_F(CurlHttpClientTest, SilentServerEndsInATimeOut) {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    web.server.Get("/silent", [&](const httplib::Request&, httplib::Response&) {
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return release; });
+    // The handler may still be entered after the client has given up, so what it waits on outlives this test.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    web.server.Get("/silent", [gate](const httplib::Request&, httplib::Response&) {
+        std::unique_lock lock(gate->mutex);
+        gate->released.wait(lock, [&] { return gate->open; });
     });
     web.start();
 
@@ -98,10 +103,10 @@ TEST_F(CurlHttpClientTest, SilentServerEndsInATimeOut) {
     EXPECT_EQ(silent->status(), 0);
     EXPECT_NE(silent->error(), "");
     {
-        const std::lock_guard lock(mutex);
-        release = true;
+        const std::lock_guard lock(gate->mutex);
+        gate->open = true;
     }
-    released.notify_all();
+    gate->released.notify_all();
 }
 
 TEST_F(CurlHttpClientTest, LoopbackBypassesTheProxy) {

@@ -32,10 +32,10 @@ protected:
     void flick(float perFrame, int frames) {
         auto& router = TouchRouter::shared();
         Vec2 at{0, 50};
-        router.press(at);
+        router.press(screen(at));
         for (int i = 0; i < frames; ++i) {
             at.y += perFrame;
-            router.moveTo(at);
+            router.moveTo(screen(at));
             frame();
         }
         router.release();
@@ -84,7 +84,7 @@ TEST_F(ScrollViewTest, AHardFlickStopsAtTheLastRow) {
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsTheListUnderThePointer) {
-    TouchRouter::shared().hover({0, 50});
+    TouchRouter::shared().hover(screen({0, 50}));
     TouchRouter::shared().wheel(-1);
     play(2);
     EXPECT_GT(scrolled(), 50);
@@ -117,6 +117,24 @@ TEST_F(ScrollViewTest, CodeCanShiftRowsAndResetWithoutAJump) {
     EXPECT_NEAR(list.transform().localPosition().y, 100, 1e-3);
     play(1);
     EXPECT_FLOAT_EQ(scrolled(), 0);
+}
+
+TEST_F(UiFixture, AHorizontalListScrollsRightAsTheFingerMovesLeft) {
+    GameObject& strip = GameObject::create("strip", root.transform());
+    Panel& panel = strip.addComponent<Panel>();
+    panel.setClipping(Rect::around(Vec2(0), {400, 100}));
+    ScrollView& scroll = strip.addComponent<ScrollView>();
+    scroll.setAxis(ScrollView::Axis::horizontal);
+    strip.addComponent<TouchArea>().setBox(panel.region());
+    for (int i = 0; i < 8; ++i) box("card", strip.transform(), {-150 + i * 100.0f, 0}, {100, 100});
+    auto& router = TouchRouter::shared();
+    router.press(screen({100, 0}));
+    router.moveTo(screen({-100, 0}));
+    router.release();
+    EXPECT_FLOAT_EQ(panel.clipOffset().x, 200);
+    EXPECT_FLOAT_EQ(strip.transform().localPosition().x, -200);
+    play(3);
+    EXPECT_FLOAT_EQ(scroll.progress(), 0.5f);
 }
 
 }  // namespace

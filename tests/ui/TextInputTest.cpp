@@ -1,52 +1,33 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "UiFixture.h"
+#include "engine/Input.h"
 #include "ui/Label.h"
 #include "ui/TextInput.h"
 
 namespace ovandrel {
 namespace {
 
-// Events as SDL hands them over, so the input is driven the way a player drives it.
-SDL_Event textEvent(Uint32 type, const char* text) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_TEXTINPUT) {
-        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
-    } else {
-        std::strncpy(event.edit.text, text, sizeof event.edit.text - 1);
-    }
-    return event;
-}
-
-SDL_Event keyEvent(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    event.key.keysym.mod = mod;
-    return event;
-}
-
 class TextInputTest : public UiFixture {
 protected:
     TextInputTest() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // no window is needed, only the clipboard
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
         field.transform().setLocalPosition({0, 200, 0});
-        field.addComponent<Sprite>().setSize({400, 80});
+        field.addComponent<UiSprite>().setSize({400, 80});
         field.addComponent<TouchArea>();
         input.setLabel(shown);
         input.setLimit(8);
         input.changed.connect([this](const std::string& text) { changes.push_back(text); });
         input.submitted.connect([this](const std::string& text) { submitted.push_back(text); });
     }
-    ~TextInputTest() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
-    void send(const SDL_Event& event) { TouchRouter::shared().handle(event); }
-    void type(const char* text) { send(textEvent(SDL_TEXTINPUT, text)); }
+    // Events as the engine hands them over, at the start of a frame.
+    void send(InputEvent event) {
+        engine.input().push(std::move(event));
+        frame();
+    }
+    void type(const char* text) { send({.kind = InputEvent::Kind::text, .text = text}); }
+    void press(Key key) { send({.kind = InputEvent::Kind::key, .key = key}); }
 
     GameObject& field = GameObject::create("name", root.transform());
     TextInput& input = field.addComponent<TextInput>();
@@ -71,7 +52,7 @@ TEST_F(TextInputTest, ATapGivesItTheKeyboardAndATapElsewhereTakesItAway) {
 TEST_F(TextInputTest, EditingByWholeCharactersUpToTheLimit) {
     tap({0, 200});
     type("ひつじ");
-    send(keyEvent(SDLK_BACKSPACE));
+    press(Key::backspace);
     EXPECT_EQ(input.text(), "ひつ");
     type("羊羊羊羊羊羊羊羊");
     EXPECT_EQ(input.text(), "ひつ羊羊羊羊羊羊");
@@ -83,8 +64,8 @@ TEST_F(TextInputTest, EditingByWholeCharactersUpToTheLimit) {
 TEST_F(TextInputTest, TheInputMethodsUnfinishedTextShowsWhereItWillGo) {
     tap({0, 200});
     type("ab");
-    send(keyEvent(SDLK_LEFT));
-    send(textEvent(SDL_TEXTEDITING, "ひ"));
+    press(Key::left);
+    send({.kind = InputEvent::Kind::composition, .text = "ひ"});
     EXPECT_EQ(shown.text(), "aひb");
     EXPECT_EQ(input.text(), "ab");
     type("日");
@@ -92,12 +73,11 @@ TEST_F(TextInputTest, TheInputMethodsUnfinishedTextShowsWhereItWillGo) {
     EXPECT_EQ(input.text(), "a日b");
 }
 
-TEST_F(TextInputTest, PastingAndEnterOnASingleLine) {
+TEST_F(TextInputTest, APasteAndEnterOnASingleLine) {
     tap({0, 200});
-    SDL_SetClipboardText("Wool\nfarm");
-    send(keyEvent(SDLK_v, KMOD_LCTRL));
+    send({.kind = InputEvent::Kind::paste, .text = "Wool\nfarm"});
     EXPECT_EQ(input.text(), "Wool far");
-    send(keyEvent(SDLK_RETURN));
+    press(Key::enter);
     EXPECT_EQ(submitted, std::vector<std::string>{"Wool far"});
     EXPECT_FALSE(input.focused());
 }

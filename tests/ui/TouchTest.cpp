@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "UiFixture.h"
 #include "ui/Blocker.h"
 #include "ui/Button.h"
-#include "ui/UiSound.h"
+#include "ui/Label.h"
 
 namespace ovandrel {
 namespace {
@@ -40,20 +41,19 @@ TEST_F(TouchTest, APressGoesToTheTopmostAreaThatIsShownAndEnabled) {
     }
 }
 
-TEST_F(TouchTest, WhatNoWidgetTakesFallsThroughInScreenPixels) {
-    UiScreen::resize({1440, 2560});  // two pixels a unit
+TEST_F(TouchTest, WhatNoWidgetTakesFallsThroughInScreenPoints) {
     GameObject& farm = GameObject::create("farm");
     TouchLog& background = farm.addComponent<TouchLog>();
     TouchRouter::shared().setFallThrough(&farm);
     TouchLog& button = box("button", root.transform(), {0, 300}, {200, 100});
 
     auto& router = TouchRouter::shared();
-    router.press({0, 0});
-    router.moveTo({30, -10});
-    EXPECT_EQ(router.touchPosition(), Vec2(720 + 60, 1280 - 20));  // from the bottom left, y up
+    router.press(screen({0, 0}));
+    router.moveTo(screen({30, -10}));
+    EXPECT_EQ(router.touchPosition(), Vec2(360 + 30, 640 - 10));  // from the bottom left, y up
     router.release();
     EXPECT_EQ(background.events, (Events{"press", "drag", "release"}));
-    EXPECT_EQ(background.dragged, Vec2(60, -20));
+    EXPECT_EQ(background.dragged, Vec2(30, -10));
 
     background.events.clear();
     tap({0, 300});
@@ -65,8 +65,8 @@ TEST_F(TouchTest, TheReleaseGoesWhereThePressWentWhereverTheFingerEnds) {
     TouchLog& first = box("first", root.transform(), {-200, 0}, {150, 150});
     TouchLog& second = box("second", root.transform(), {200, 0}, {150, 150});
     auto& router = TouchRouter::shared();
-    router.press({-200, 0});
-    router.moveTo({200, 0});
+    router.press(screen({-200, 0}));
+    router.moveTo(screen({200, 0}));
     router.release();
     EXPECT_EQ(first.events, (Events{"press", "drag", "release"}));
     EXPECT_TRUE(second.events.empty());
@@ -111,40 +111,63 @@ TEST_F(TouchTest, SmallTargetsStillGetAFingerSizedArea) {
     EXPECT_EQ(icon.events.size(), 2u);
 }
 
+TEST_F(TouchTest, TheShownItemsTellWhatCanBeTappedAndWhatIsCovered) {
+    box("hud", root.transform(), {0, 400}, {200, 100});
+    GameObject& panel = GameObject::create("panel", root.transform());
+    panel.addComponent<Blocker>();
+    TouchLog& sell = box("sell", panel.transform(), {0, -400}, {200, 100});
+    Label& caption = GameObject::create("caption", sell.transform()).addComponent<Label>();
+    caption.setText("[FFFFFF]Sell[-]");
+    const auto items = UiRoot::shownItems();
+    const auto find = [&](const std::string& name) {
+        return std::find_if(items.begin(), items.end(), [&](auto& item) { return item.object->name() == name; });
+    };
+    ASSERT_NE(find("caption"), items.end());
+    EXPECT_EQ(find("caption")->text, "Sell");
+    EXPECT_TRUE(find("caption")->takesTouches) << "a tap on the caption reaches its button";
+    EXPECT_EQ(find("sell")->box, Rect::around(screen({0, -400}), {200, 100}));
+    ASSERT_NE(find("hud"), items.end());
+    EXPECT_FALSE(find("hud")->takesTouches) << "the panel's blocker covers it";
+}
+
 class ButtonTest : public UiFixture {
 protected:
     ButtonTest() {
-        UiSound::setPlayer([this](std::string_view name) { sounds.emplace_back(name); });
         button.clicked.connect([this] { ++clicks; });
     }
-    ~ButtonTest() override { UiSound::setPlayer({}); }
 
     TouchLog& log = box("sell", root.transform(), {0, 0}, {200, 100});
     Button& button = log.gameObject().addComponent<Button>();
-    Sprite& sprite = *log.gameObject().getComponent<Sprite>();
+    UiSprite& sprite = *log.gameObject().getComponent<UiSprite>();
     int clicks = 0;
-    Events sounds;
 };
 
-TEST_F(ButtonTest, ATapTintsItGreyWhilePressedThenClicksWithItsSound) {
-    TouchRouter::shared().press({0, 0});
+TEST_F(ButtonTest, ATapTintsItGreyWhilePressedThenClicks) {
+    TouchRouter::shared().press(screen({0, 0}));
     EXPECT_EQ(sprite.color(), Button::kPressedTint);
     EXPECT_EQ(clicks, 0);
     TouchRouter::shared().release();
     EXPECT_EQ(sprite.color(), kWhite);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(sounds, Events{"Click"});
+    EXPECT_EQ(button.clickSound(), "Click");
+}
+
+TEST_F(ButtonTest, APanelMayRecolourItsButton) {
+    sprite.setColor(Color::rgb(0xFFC93C));
+    TouchRouter::shared().press(screen({0, 0}));
+    EXPECT_EQ(sprite.color(), Color::rgb(0xFFC93C) * Button::kPressedTint);
+    TouchRouter::shared().release();
+    EXPECT_EQ(sprite.color(), Color::rgb(0xFFC93C));
 }
 
 TEST_F(ButtonTest, AFingerThatWandersOffToDragIsNoTap) {
     auto& router = TouchRouter::shared();
-    router.press({0, 0});
-    router.moveTo({10, 0});
-    router.moveTo({10, 30});  // 40 units in all
+    router.press(screen({0, 0}));
+    router.moveTo(screen({10, 0}));
+    router.moveTo(screen({10, 30}));  // 40 units in all
     EXPECT_EQ(sprite.color(), kWhite);
     router.release();
     EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(sounds.empty());
 }
 
 TEST_F(ButtonTest, ADisabledButtonLooksSoAndLetsTouchesThrough) {

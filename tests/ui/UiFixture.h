@@ -5,11 +5,11 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "ui/Panel.h"
-#include "ui/Sprite.h"
 #include "ui/TouchArea.h"
 #include "ui/UiRoot.h"
-#include "ui/UiScreen.h"
+#include "ui/UiSprite.h"
 #include "ui/input/TouchRouter.h"
 
 namespace ovandrel {
@@ -27,11 +27,12 @@ public:
     }
 };
 
-/// An interface on the 720 by 1280 screen, with helpers to build boxes that take touches.
+/// An interface on the 720 by 1280 screen, with ways to build boxes that take touches. Points are given in
+/// interface units.
 class UiFixture : public EngineFixture {
 protected:
     UiFixture() {
-        UiScreen::resize(UiScreen::kLayout);
+        Screen::fit(Screen::kDesignSize);
         TouchRouter::shared().reset();
         root.addComponent<UiRoot>();
     }
@@ -41,13 +42,16 @@ protected:
     TouchLog& box(const std::string& name, Transform& parent, Vec2 position, Vec2 size) {
         GameObject& object = GameObject::create(name, parent);
         object.transform().setLocalPosition({position, 0});
-        object.addComponent<Sprite>().setSize(size);
+        object.addComponent<UiSprite>().setSize(size);
         object.addComponent<TouchArea>();
         return object.addComponent<TouchLog>();
     }
 
+    /// The screen point of a point of the interface, whose origin is the screen's centre.
+    static Vec2 screen(Vec2 point) { return point + Screen::size() / 2.0f; }
+
     void tap(Vec2 point) {
-        TouchRouter::shared().press(point);
+        TouchRouter::shared().press(screen(point));
         TouchRouter::shared().release();
     }
 

@@ -20,18 +20,18 @@ protected:
         return made;
     }
 
-    // The triangles that reach the screen in one drawing of every root.
+    // The shapes (a letter, a picture) that reach the screen in one drawing of every root.
     int drawn() {
-        UiCanvas canvas(nullptr);
-        UiRoot::drawAll(canvas);
-        return canvas.drawnTriangles();
+        UiCanvas canvas(nullptr, nullptr, root.getComponent<UiRoot>()->interfaceToScreen());
+        for (UiRoot* each : UiRoot::shown()) each->drawInto(canvas);
+        return canvas.drawn();
     }
 };
 
 TEST_F(WidgetTest, AlphaIsPassedDownThroughPanelsAndWidgets) {
     GameObject& panelObject = GameObject::create("panel", root.transform());
     panelObject.addComponent<Panel>().setAlpha(0.5f);
-    Sprite& frame = GameObject::create("frame", panelObject.transform()).addComponent<Sprite>();
+    UiSprite& frame = GameObject::create("frame", panelObject.transform()).addComponent<UiSprite>();
     frame.setAlpha(0.5f);
     Label& title = label(frame.transform(), "Shop");
     title.setAlpha(0.8f);
@@ -43,23 +43,23 @@ TEST_F(WidgetTest, AlphaIsPassedDownThroughPanelsAndWidgets) {
 TEST_F(WidgetTest, OnlyWhatIsShownVisibleAndInsideItsClipIsDrawn) {
     Label& word = label(root.transform(), "ab");
     word.setOverflow(Overflow::resizeFreely);
-    EXPECT_EQ(drawn(), 4);  // two letters, two triangles each
+    EXPECT_EQ(drawn(), 2);
     word.setAlpha(0);
     EXPECT_EQ(drawn(), 0);
     word.setAlpha(1);
     word.setOutline(2);
-    EXPECT_EQ(drawn(), 8);  // the outline goes under each letter
+    EXPECT_EQ(drawn(), 4);  // the outline goes under each letter
     word.setOutline(0);
 
     GameObject& list = GameObject::create("list", root.transform());
     list.addComponent<Panel>().setClipping(Rect::around(Vec2(0), {100, 100}));
     Label& far = label(list.transform(), "cd");
     far.transform().setLocalPosition({0, 500, 0});
-    EXPECT_EQ(drawn(), 4);
+    EXPECT_EQ(drawn(), 2);
     far.transform().setLocalPosition({0, 0, 0});
-    EXPECT_EQ(drawn(), 8);
-    list.setActive(false);
     EXPECT_EQ(drawn(), 4);
+    list.setActive(false);
+    EXPECT_EQ(drawn(), 2);
 }
 
 TEST_F(WidgetTest, ALabelShrinksToItsBoxOrGrowsWithItsText) {
@@ -87,7 +87,7 @@ TEST_F(WidgetTest, TextIsRasterisedForTheRealScreenAndAgainForANewLanguage) {
     Label& title = label(root.transform(), "Farm");
     title.setFontSize(30);
     EXPECT_EQ(title.layout().pixelSize, 30);
-    UiScreen::resize({1440, 2560});
+    Screen::fit({1440, 2560});
     EXPECT_EQ(title.layout().pixelSize, 60);
     EXPECT_FLOAT_EQ(title.shownFontSize(), 30);
 
@@ -133,15 +133,33 @@ TEST_F(WidgetTest, TweensMoveAndFadeInGameTimeAndSayWhenDone) {
     EXPECT_FLOAT_EQ(panelObject.transform().localPosition().y, 0);
 }
 
+TEST_F(WidgetTest, TweensLoopOrGoBackAndForth) {
+    GameObject& object = GameObject::create("arrow", root.transform());
+    UiSprite& arrow = object.addComponent<UiSprite>();
+    struct Case {
+        Tween::Style style;
+        float afterOneAndAQuarter;
+    };
+    for (const Case& each : {Case{Tween::Style::loop, 0.25f}, Case{Tween::Style::pingPong, 0.75f}}) {
+        TweenAlpha& fade = TweenAlpha::begin(object, 1, 1);
+        fade.from = 0;
+        fade.setStyle(each.style);
+        fade.play();
+        play(1.25);
+        EXPECT_NEAR(arrow.alpha(), each.afterOneAndAQuarter, 0.02f);
+        EXPECT_TRUE(fade.enabled()) << "only a tween that plays once stops";
+    }
+}
+
 TEST_F(WidgetTest, AnchorsHoldTheirEdgeOnWiderScreens) {
     GameObject& coins = GameObject::create("coins", root.transform());
     Anchor& anchor = coins.addComponent<Anchor>();
     anchor.set(Anchor::kTopRight, {-80, -60});
     EXPECT_EQ(Vec2(coins.transform().localPosition()), Vec2(280, 580));
-    UiScreen::resize({1200, 1280});  // wider than 3:4: the rest is bars
+    Screen::fit({1200, 1280});  // wider than 3:4: the rest is bars
     frame();
     EXPECT_EQ(Vec2(coins.transform().localPosition()), Vec2(400, 580));
-    UiScreen::resize({1600, 2560});
+    Screen::fit({1600, 2560});
     frame();
     EXPECT_EQ(Vec2(coins.transform().localPosition()), Vec2(320, 580));
 }
@@ -149,8 +167,8 @@ TEST_F(WidgetTest, AnchorsHoldTheirEdgeOnWiderScreens) {
 TEST_F(WidgetTest, AProgressBarFillsItsSpriteAndSnapsToSteps) {
     GameObject& barObject = GameObject::create("xp", root.transform());
     ProgressBar& bar = barObject.addComponent<ProgressBar>();
-    Sprite& fill = GameObject::create("fill", barObject.transform()).addComponent<Sprite>();
-    fill.setKind(Sprite::Kind::filled);
+    UiSprite& fill = GameObject::create("fill", barObject.transform()).addComponent<UiSprite>();
+    fill.setKind(UiSprite::Kind::filled);
     bar.setForeground(fill);
     bar.setValue(0.3f);
     EXPECT_FLOAT_EQ(fill.fillAmount(), 0.3f);

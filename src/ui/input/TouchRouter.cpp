@@ -1,113 +1,81 @@
 #include "ui/input/TouchRouter.h"
 
-#include <SDL.h>
-
+#include "engine/Input.h"
 #include "ui/ScrollView.h"
 #include "ui/TextInput.h"
 #include "ui/Tooltip.h"
 #include "ui/UiRoot.h"
-#include "ui/UiScreen.h"
 
 namespace ovandrel {
-namespace {
-
-constexpr float kPointsPerWheelNotch = 1;
-
-}  // namespace
 
 TouchRouter& TouchRouter::shared() {
     static TouchRouter router;
     return router;
 }
 
-bool TouchRouter::handle(const SDL_Event& event) {
-    const auto at = [](int x, int y) { return UiScreen::pointsToUnits(Vec2(x, y)); };
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT) return false;
-            press(at(event.button.x, event.button.y));
-            return true;
-        case SDL_MOUSEMOTION:
-            if (down_) {
-                moveTo(at(event.motion.x, event.motion.y));
-            } else {
-                hover(at(event.motion.x, event.motion.y));
-            }
-            return true;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) return false;
-            moveTo(at(event.button.x, event.button.y));
+void TouchRouter::handle(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+        case Kind::press: press(event.position); break;
+        case Kind::move: down_ ? moveTo(event.position) : hover(event.position); break;
+        case Kind::release:
+            moveTo(event.position);
             release();
-            return true;
-        case SDL_MOUSEWHEEL: wheel(event.wheel.preciseY * kPointsPerWheelNotch); return true;
-        case SDL_TEXTINPUT:
-            if (!focused_) return false;
-            focused_->type(event.text.text);
-            return true;
-        case SDL_TEXTEDITING:
-            if (!focused_) return false;
-            focused_->compose(event.edit.text);
-            return true;
-        case SDL_KEYDOWN: return handleKey(event);
-        default: return false;
+            break;
+        case Kind::wheel: wheel(event.delta.y); break;
+        case Kind::key:
+            if (focused_) focused_->key(event.key);
+            break;
+        case Kind::text:
+        case Kind::paste:
+            if (focused_) focused_->type(event.text);
+            break;
+        case Kind::composition:
+            if (focused_) focused_->compose(event.text);
+            break;
+        default: break;
     }
 }
 
-bool TouchRouter::handleKey(const SDL_Event& event) {
-    if (!focused_) return false;
-    const bool command = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-    if (command && event.key.keysym.sym == SDLK_v) {
-        if (char* clipboard = SDL_GetClipboardText()) {
-            focused_->type(clipboard);
-            SDL_free(clipboard);
-        }
-        return true;
-    }
-    return focused_->key(event.key.keysym.sym);
-}
-
-void TouchRouter::press(Vec2 point) {
+void TouchRouter::press(Vec2 screen) {
     if (down_) release();
-    point_ = point;
+    position_ = screen;
     down_ = true;
     Tooltip::hide();
-    GameObject* hit = UiRoot::hitTest(point);
-    if (focused_ && (!hit || hit != &focused_->gameObject())) focus(nullptr);
+    GameObject* hit = UiRoot::hitTest(screen);
+    if (focused_ && hit != &focused_->gameObject()) focus(nullptr);
     scrolling_ = hit ? hit->getComponentInParent<ScrollView>() : nullptr;
     pressed_ = hit ? hit : fallThrough_.get();
     if (scrolling_) scrolling_->press();
     if (GameObject* target = pressed_.get()) target->send(&Component::onPress, true);
 }
 
-void TouchRouter::moveTo(Vec2 point) {
-    const Vec2 step = point - point_;
-    point_ = point;
+void TouchRouter::moveTo(Vec2 screen) {
+    const Vec2 step = screen - position_;
+    const Vec2 from = position_;
+    position_ = screen;
     if (!down_ || step == Vec2(0)) return;
-    if (scrolling_) scrolling_->drag(step);
-    if (GameObject* target = pressed_.get()) target->send(&Component::onDrag, step * UiScreen::pixelsPerUnit());
+    if (ScrollView* list = scrolling_.get()) {
+        if (const UiRoot* root = UiRoot::of(list->gameObject())) {
+            list->drag(root->screenToInterface(screen) - root->screenToInterface(from));
+        }
+    }
+    if (GameObject* target = pressed_.get()) target->send(&Component::onDrag, step);
 }
 
 void TouchRouter::release() {
     if (!down_) return;
     down_ = false;
-    if (scrolling_) scrolling_->release();
+    if (ScrollView* list = scrolling_.get()) list->release();
     scrolling_ = nullptr;
     GameObject* target = pressed_.get();
     pressed_ = nullptr;
     if (target) target->send(&Component::onPress, false);
 }
 
-void TouchRouter::hover(Vec2 point) {
-    point_ = point;
-}
-
-void TouchRouter::wheel(float notches) {
-    GameObject* hit = UiRoot::hitTest(point_);
-    if (auto* list = hit ? hit->getComponentInParent<ScrollView>() : nullptr) list->wheel(notches);
-}
-
-Vec2 TouchRouter::touchPosition() const {
-    return UiScreen::unitsToScreen(point_);
+void TouchRouter::wheel(float lines) {
+    GameObject* hit = UiRoot::hitTest(position_);
+    if (auto* list = hit ? hit->getComponentInParent<ScrollView>() : nullptr) list->wheel(lines);
 }
 
 void TouchRouter::focus(TextInput* input) {

@@ -29,8 +29,6 @@ struct Match {
 
 // Asks fontconfig for the face; a substitute of another family is refused, since it would change the look silently.
 Match findFace(const std::string& pattern) {
-    static const bool initialised = FcInit();
-    if (!initialised) throw std::runtime_error("fontconfig could not start");
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
@@ -79,12 +77,14 @@ FontLibrary& FontLibrary::shared() {
 }
 
 FontLibrary::FontLibrary() {
+    if (!FcInit()) throw std::runtime_error("fontconfig could not start");
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     setLanguage("en");
 }
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.first);
+    FcFini();
 }
 
 void FontLibrary::setLanguage(std::string_view code) {
@@ -166,11 +166,17 @@ int FontLibrary::advance(Face face, int pixelSize, char32_t previous, char32_t c
     return advance;
 }
 
+int FontLibrary::overhang(Face face, int pixelSize, char32_t c) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font(face, pixelSize), c, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
+    return std::min(minX, 0);
+}
+
 std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> FontLibrary::render(Face face, int pixelSize, int outline,
                                                                          char32_t c) {
     SDL_Surface* surface = TTF_RenderGlyph32_Blended(font(face, pixelSize, outline), c, SDL_Color{255, 255, 255, 255});
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }

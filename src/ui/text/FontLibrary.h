@@ -49,8 +49,11 @@ public:
     LineMetrics lineMetrics(Face face, int pixelSize);
     /// How far the pen moves for `c`, kerning against `previous` of the same face included.
     int advance(Face face, int pixelSize, char32_t previous, char32_t c);
+    /// How far the glyph reaches left of the pen; 0 for most, negative for a letter such as "j".
+    int overhang(Face face, int pixelSize, char32_t c);
     /// The glyph in white on a transparent ground; its top is the face's ascent above the baseline and its left
-    /// the pen, widened by `outline` pixels on each side when it is an outline. Null when the face cannot draw it.
+    /// the pen plus the overhang, widened by `outline` pixels on each side when it is an outline. Null when the
+    /// face cannot draw it.
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> render(Face face, int pixelSize, int outline, char32_t c);
 
 private:

@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+#include "base/Log.h"
+#include "engine/Pictures.h"
+
 namespace ovandrel {
 namespace {
 
@@ -13,17 +16,14 @@ constexpr int kPadding = 1;  // keeps neighbours out of a glyph's filtered edge
 
 struct GlyphAtlas::Page {
     SDL_Surface* surface = nullptr;
-    SDL_Texture* texture = nullptr;
-    SDL_Renderer* owner = nullptr;
+    OwnedPicture picture;
+    Pictures* owner = nullptr;
     int shelfTop = 0;
     int shelfHeight = 0;
     int shelfX = 0;
     bool dirty = true;
 
-    ~Page() {
-        if (texture) SDL_DestroyTexture(texture);
-        SDL_FreeSurface(surface);
-    }
+    ~Page() { SDL_FreeSurface(surface); }
 };
 
 GlyphAtlas& GlyphAtlas::shared() {
@@ -42,17 +42,15 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(FontLibrary& fonts, FontLibrary::Face
     Entry entry;
     auto picture = fonts.render(face, pixelSize, outline, c);
     if (picture && picture->w > 0 && picture->h > 0) {
-        if (!place(picture->w, picture->h, entry)) {
-            clear();
-            if (!place(picture->w, picture->h, entry)) throw std::runtime_error("glyph larger than an atlas page");
-        }
+        if (!place(picture->w, picture->h, entry)) throw std::runtime_error("glyph larger than an atlas page");
         Page& page = *pages_[static_cast<std::size_t>(entry.page)];
         SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
         SDL_Rect target{static_cast<int>(entry.source.min.x), static_cast<int>(entry.source.min.y), picture->w,
                         picture->h};
         SDL_BlitSurface(picture.get(), nullptr, page.surface, &target);
         page.dirty = true;
-        entry.offset = Vec2(-static_cast<float>(outline));
+        entry.offset =
+            Vec2(static_cast<float>(fonts.overhang(face, pixelSize, c) - outline), -static_cast<float>(outline));
     }
     return entries_.emplace(key, entry).first->second;
 }
@@ -61,9 +59,11 @@ bool GlyphAtlas::place(int width, int height, Entry& entry) {
     if (width + kPadding > pageSize_ || height + kPadding > pageSize_) return false;
     for (std::size_t index = 0;; ++index) {
         if (index == pages_.size()) {
-            if (static_cast<int>(pages_.size()) == mostPages_) return false;
+            if (static_cast<int>(pages_.size()) == mostPages_) {
+                logs::warning("the glyph atlas holds {} pages: text is drawn at too many sizes", mostPages_);
+            }
             auto page = std::make_unique<Page>();
-            page->surface = SDL_CreateRGBSurfaceWithFormat(0, pageSize_, pageSize_, 32, SDL_PIXELFORMAT_ARGB8888);
+            page->surface = SDL_CreateRGBSurfaceWithFormat(0, pageSize_, pageSize_, 32, SDL_PIXELFORMAT_RGBA32);
             if (!page->surface) throw std::runtime_error(std::string("atlas page: ") + SDL_GetError());
             SDL_FillRect(page->surface, nullptr, 0);
             pages_.push_back(std::move(page));
@@ -83,31 +83,23 @@ bool GlyphAtlas::place(int width, int height, Entry& entry) {
     }
 }
 
-void GlyphAtlas::clear() {
-    pages_.clear();
-    entries_.clear();
-    ++generation_;
-}
-
-SDL_Texture* GlyphAtlas::texture(SDL_Renderer* renderer, int index) {
+const Picture* GlyphAtlas::picture(Pictures& pictures, int index) {
     Page& page = *pages_.at(static_cast<std::size_t>(index));
-    if (page.owner != renderer && page.texture) {
-        SDL_DestroyTexture(page.texture);
-        page.texture = nullptr;
-    }
-    if (!page.texture) {
-        page.texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
-        if (!page.texture) return nullptr;
-        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
-        page.owner = renderer;
+    // A new display, or one in place of a closed one, needs the page anew.
+    if (page.owner != &pictures || !page.picture) {
+        Image blank{pageSize_, pageSize_, {}};
+        blank.rgba.assign(static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_), 0);
+        page.picture = pictures.make(blank, Vec2(static_cast<float>(pageSize_)));
+        page.owner = &pictures;
         page.dirty = true;
     }
+    if (!page.picture) return nullptr;
     if (page.dirty) {
-        SDL_UpdateTexture(page.texture, nullptr, page.surface->pixels, page.surface->pitch);
+        // Updated in place: glyphs already waiting to be drawn from this page keep their texture.
+        SDL_UpdateTexture(page.picture.get().texture, nullptr, page.surface->pixels, page.surface->pitch);
         page.dirty = false;
     }
-    return page.texture;
+    return &page.picture.get();
 }
 
 }  // namespace ovandrel

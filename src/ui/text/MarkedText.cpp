@@ -32,6 +32,29 @@ std::optional<Color> colorTagAt(std::u32string_view text, std::size_t at) {
 
 }  // namespace
 
+namespace {
+
+// Calls `character` for each shown character with its colour, and returns the colours left open.
+template <class Each>
+std::size_t walk(std::u32string_view view, Each character) {
+    std::vector<Color> stack{kWhite};
+    for (std::size_t i = 0; i < view.size();) {
+        if (const auto color = colorTagAt(view, i)) {
+            stack.push_back(*color);
+            i += kColorTagLength;
+        } else if (view.substr(i, kEndTag.size()) == kEndTag) {
+            if (stack.size() > 1) stack.pop_back();
+            i += kEndTag.size();
+        } else {
+            character(view[i], stack.back());
+            ++i;
+        }
+    }
+    return stack.size() - 1;
+}
+
+}  // namespace
+
 MarkedText MarkedText::parse(std::string_view text, bool markup) {
     const std::u32string source = utf8text::decode(text);
     const std::u32string_view view = source;
@@ -43,27 +66,19 @@ MarkedText MarkedText::parse(std::string_view text, bool markup) {
     }
     result.characters.reserve(source.size());
     result.colors.reserve(source.size());
-    std::vector<Color> stack{kWhite};
-    for (std::size_t i = 0; i < view.size();) {
-        if (const auto color = colorTagAt(view, i)) {
-            stack.push_back(*color);
-            i += kColorTagLength;
-            continue;
-        }
-        if (view.substr(i, kEndTag.size()) == kEndTag) {
-            if (stack.size() > 1) stack.pop_back();
-            i += kEndTag.size();
-            continue;
-        }
-        result.characters.push_back(view[i]);
-        result.colors.push_back(stack.back());
-        ++i;
-    }
+    walk(view, [&](char32_t c, Color color) {
+        result.characters.push_back(c);
+        result.colors.push_back(color);
+    });
     return result;
 }
 
 std::string MarkedText::plain(std::string_view text) {
     return utf8text::encode(parse(text).characters);
+}
+
+int MarkedText::openColors(std::string_view text) {
+    return static_cast<int>(walk(utf8text::decode(text), [](char32_t, Color) {}));
 }
 
 }  // namespace ovandrel

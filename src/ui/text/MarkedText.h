@@ -20,6 +20,9 @@ struct MarkedText {
 
     /// The text as the player reads it, without mark-up, in UTF-8.
     static std::string plain(std::string_view text);
+
+    /// How many colours the text leaves open at its end.
+    static int openColors(std::string_view text);
 };
 
 }  // namespace ovandrel

@@ -16,8 +16,10 @@ enum class Overflow {
     shrinkContent,  ///< wraps at the box's width and shrinks the letters until the text fits the box
 };
 
+/// Where each line stands across the box.
 enum class TextAlign { left, centre, right };
 
+/// How a text is set: its size, spacing, outline, alignment, and the box it must keep to.
 struct TextStyle {
     float fontSize = 28;  ///< units
     float lineGap = 0;    ///< units added between lines

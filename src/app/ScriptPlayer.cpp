@@ -1,0 +1,302 @@
+#include "app/ScriptPlayer.h"
+
+#include <glm/common.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+#include "app/Game.h"
+#include "base/Json.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "engine/Camera.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "platform/scripted/ScriptedClock.h"
+#include "state/SaveData.h"
+#include "ui/Label.h"
+#include "ui/UiRoot.h"
+
+namespace ovandrel {
+namespace {
+
+constexpr double kFrame = 1.0 / ScriptPlayer::kFramesPerSecond;
+// A tap is a press and a lift a few frames apart, as a finger makes it.
+constexpr int kTapFrames = 3;
+constexpr int kDragSteps = 12;
+
+struct Words {
+    std::string command;
+    std::vector<std::string> arguments;
+};
+
+// Splits a line into words; a word in double quotes keeps its quotes and its spaces.
+Words split(std::string_view line) {
+    Words words;
+    std::size_t at = 0;
+    std::vector<std::string> all;
+    while (at < line.size()) {
+        while (at < line.size() && line[at] == ' ') ++at;
+        if (at >= line.size()) break;
+        std::size_t end = at;
+        if (line[at] == '"') {
+            end = line.find('"', at + 1);
+            if (end == std::string_view::npos) throw ScriptError("a quote is not closed");
+            ++end;
+        } else {
+            while (end < line.size() && line[end] != ' ') ++end;
+        }
+        all.emplace_back(line.substr(at, end - at));
+        at = end;
+    }
+    if (all.empty()) return words;
+    words.command = all.front();
+    words.arguments.assign(all.begin() + 1, all.end());
+    return words;
+}
+
+std::optional<double> number(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Vec2> point(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto x = number(text.substr(0, comma));
+    const auto y = number(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return Vec2(static_cast<float>(*x), static_cast<float>(*y));
+}
+
+void need(const Words& words, std::size_t count, const char* usage) {
+    if (words.arguments.size() != count) throw ScriptError(std::string("usage: ") + usage);
+}
+
+double seconds(std::string_view text) {
+    const auto value = number(text);
+    if (!value || *value < 0) throw ScriptError("\"" + std::string(text) + "\" is not a number of seconds");
+    return *value;
+}
+
+void eachObject(GameObject& object, const std::function<void(GameObject&)>& visit) {
+    visit(object);
+    Transform& transform = object.transform();
+    for (std::size_t i = 0; i < transform.childCount(); ++i) eachObject(transform.child(i).gameObject(), visit);
+}
+
+void eachLoadedObject(const std::function<void(GameObject&)>& visit) {
+    SceneManager& scenes = Engine::instance().scenes();
+    const auto visitScene = [&](const Scene& scene) {
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) eachObject(scene.root(i), visit);
+    };
+    for (std::size_t i = 0; i < scenes.count(); ++i) visitScene(scenes.at(i));
+    visitScene(scenes.kept());
+}
+
+bool underUi(const GameObject& object) {
+    return UiRoot::of(object) != nullptr;
+}
+
+// Where an object shows, in screen points; empty when it has nothing to show.
+Rect screenBox(GameObject& object) {
+    if (underUi(object)) {
+        for (const UiRoot::ShownItem& item : UiRoot::shownItems())
+            if (item.object == &object) return item.box;
+        return {};
+    }
+    const Renderer* renderer = object.getComponent<Renderer>();
+    const Camera* camera = Camera::main();
+    if (!renderer || !camera) return {};
+    const Bounds bounds = renderer->bounds();
+    const Vec3 a = camera->worldToScreenPoint(bounds.min);
+    const Vec3 b = camera->worldToScreenPoint(bounds.max);
+    return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+}
+
+std::string shownText(const GameObject& object) {
+    const Label* label = object.getComponent<Label>();
+    return label ? label->plainText() : std::string();
+}
+
+bool related(const GameObject& a, const GameObject& b) {
+    for (const Transform* at = &a.transform(); at; at = at->parent())
+        if (&at->gameObject() == &b) return true;
+    for (const Transform* at = &b.transform(); at; at = at->parent())
+        if (&at->gameObject() == &a) return true;
+    return false;
+}
+
+std::string describe(const GameObject& object) {
+    return "\"" + object.name() + "\"";
+}
+
+// The device's own language, as its locale would tell it, for a game language code.
+void speakAsDevice(const std::string& language) {
+    if (language.empty()) return;
+    const char* locale = language == "jp" ? "ja_JP.UTF-8" : language == "zh-tw" ? "zh_TW.UTF-8" : "en_US.UTF-8";
+    setenv("LC_ALL", locale, 1);
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(Options options) {
+    Random::seedGame(options.seed);
+    speakAsDevice(options.language);
+    auto clock = std::make_unique<ScriptedClock>();
+    if (options.at) clock->set(*options.at);
+    clock_ = clock.get();
+    Game::Setup setup{
+        .options = {.dataFolder = options.dataFolder, .server = options.server, .webAddress = options.webAddress},
+        .headless = true,
+        .clock = std::move(clock)};
+    game_ = std::make_unique<Game>(std::move(setup));
+    step();
+}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+void ScriptPlayer::step() {
+    clock_->advance(kFrame);
+    game_->frame(static_cast<float>(kFrame));
+}
+
+void ScriptPlayer::wait(double seconds) {
+    for (double waited = 0; waited < seconds - 1e-9; waited += kFrame) step();
+}
+
+ScriptPlayer::Target ScriptPlayer::find(std::string_view spec) const {
+    if (const auto at = point(spec)) return {nullptr, *at};
+    GameObject* found = nullptr;
+    const bool byText = spec.size() >= 2 && spec.front() == '"' && spec.back() == '"';
+    const std::string_view text = byText ? spec.substr(1, spec.size() - 2) : spec;
+    eachLoadedObject([&](GameObject& object) {
+        if (found || !object.activeInHierarchy()) return;
+        if (byText ? shownText(object) == text : object.name() == text) found = &object;
+    });
+    if (!found) return {};
+    return {found, screenBox(*found).centre()};
+}
+
+ScriptPlayer::Target ScriptPlayer::findShown(std::string_view spec) const {
+    Target target = find(spec);
+    if (!target.object && !point(spec)) throw ScriptError(std::string(spec) + " is not shown");
+    checkReachable(target, spec);
+    return target;
+}
+
+void ScriptPlayer::checkReachable(const Target& target, std::string_view spec) const {
+    if (!target.object) return;
+    const Rect box = screenBox(*target.object);
+    if (box.empty()) throw ScriptError(std::string(spec) + " has no size on screen");
+    const Rect screen{{0, 0}, Screen::size()};
+    if (!screen.contains(target.point)) throw ScriptError(std::string(spec) + " lies off the screen");
+    GameObject* hit = UiRoot::hitTest(target.point);
+    if (hit && !related(*hit, *target.object))
+        throw ScriptError(std::string(spec) + " is covered by " + describe(*hit));
+    if (!hit && underUi(*target.object)) throw ScriptError(std::string(spec) + " does not take touches");
+}
+
+void ScriptPlayer::tap(const Target& target) {
+    hold(target, kTapFrames * kFrame);
+}
+
+void ScriptPlayer::hold(const Target& target, double seconds) {
+    Input& input = game_->engine().input();
+    input.press(target.point);
+    step();
+    wait(seconds);
+    input.release(target.point);
+    step();
+}
+
+void ScriptPlayer::drag(const Target& from, const Target& to) {
+    Input& input = game_->engine().input();
+    input.press(from.point);
+    step();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        input.move(lerp(from.point, to.point, static_cast<float>(i) / kDragSteps));
+        step();
+    }
+    input.release(to.point);
+    step();
+}
+
+void ScriptPlayer::until(std::string_view spec) {
+    for (double waited = 0; waited < kUntilLimit; waited += kFrame) {
+        const Target target = find(spec);
+        if (target.object) return;
+        step();
+    }
+    throw ScriptError(std::string(spec) + " did not show within " + std::to_string(int(kUntilLimit)) + " seconds");
+}
+
+std::string ScriptPlayer::list() const {
+    Json shown = Json::array();
+    for (const UiRoot::ShownItem& item : UiRoot::shownItems()) {
+        Json entry = Json::object();
+        entry.set("name", item.object->name());
+        if (!item.text.empty()) entry.set("text", item.text);
+        entry.set("box", Json::array({item.box.min.x, item.box.min.y, item.box.max.x, item.box.max.y}));
+        entry.set("touch", item.takesTouches);
+        shown.push(entry);
+    }
+    return shown.dump();
+}
+
+std::string ScriptPlayer::run(std::string_view line) {
+    const Words words = split(line);
+    if (words.command.empty() || words.command.front() == '#') return {};
+    const std::string& command = words.command;
+    if (command == "tap") {
+        need(words, 1, "tap T");
+        tap(findShown(words.arguments[0]));
+    } else if (command == "hold") {
+        need(words, 2, "hold T SECONDS");
+        hold(findShown(words.arguments[0]), seconds(words.arguments[1]));
+    } else if (command == "drag") {
+        need(words, 2, "drag T T");
+        drag(findShown(words.arguments[0]), find(words.arguments[1]));
+    } else if (command == "type") {
+        if (words.arguments.empty()) throw ScriptError("usage: type TEXT");
+        const std::string rest(line.substr(line.find("type") + 5));
+        game_->engine().input().push({.kind = InputEvent::Kind::text, .text = rest});
+        step();
+    } else if (command == "back") {
+        need(words, 0, "back");
+        game_->engine().input().push({.kind = InputEvent::Kind::back});
+        step();
+    } else if (command == "wait") {
+        need(words, 1, "wait SECONDS");
+        wait(seconds(words.arguments[0]));
+    } else if (command == "until") {
+        need(words, 1, "until T");
+        until(words.arguments[0]);
+    } else if (command == "list") {
+        need(words, 0, "list");
+        return list();
+    } else if (command == "state") {
+        need(words, 0, "state");
+        return Json::parse(SaveData::saveText()).dump();
+    } else if (command == "shot") {
+        need(words, 1, "shot FILE.png");
+        if (!game_->display().screenshot(words.arguments[0]))
+            throw ScriptError("could not write " + words.arguments[0]);
+    } else {
+        throw ScriptError("unknown command \"" + command + "\"");
+    }
+    return {};
+}
+
+}  // namespace ovandrel
