@@ -25,6 +25,7 @@
 #include "engine/Screen.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/scripted/ScriptedClock.h"
+#include "server/NetworkManager.h"
 #include "state/SaveData.h"
 #include "ui/Label.h"
 #include "ui/UiRoot.h"
