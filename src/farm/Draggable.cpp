@@ -67,8 +67,9 @@ void Draggable::drop() {
     pickedUp = false;
     if (!NonStackable) setLayer(oriLayer);
     const Vec3 at = transform().position();
-    const Vec3 spot = CanDropOnNonStackable ? TouchBackground::ClosestMovableCanStack(*this, at, Rebounce, false)
-                                            : TouchBackground::ClosestMovableNonStack(*this, at, Rebounce, kDropTries, false);
+    const Vec3 spot = CanDropOnNonStackable
+                          ? TouchBackground::ClosestMovableCanStack(*this, at, Rebounce, false)
+                          : TouchBackground::ClosestMovableNonStack(*this, at, Rebounce, kDropTries, false);
     transform().setPosition({spot.x, spot.y, at.z});
 }
 

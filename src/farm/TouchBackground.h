@@ -1,9 +1,9 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include <cstddef>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "base/Handle.h"
 #include "base/Math.h"

@@ -132,12 +132,8 @@ TEST_F(TouchBackgroundTest, SwipesAreReadByTheirLongerAxis) {
         std::vector<bool> horizontal;
     };
     const Case cases[] = {
-        {{-100, 20}, false, {}, {true}},
-        {{100, 100}, false, {}, {false}},
-        {{10, 140}, false, {false}, {}},
-        {{20, 100}, false, {}, {}},
-        {{-30, 120}, true, {}, {true}},
-        {{0, 300}, true, {}, {}},
+        {{-100, 20}, false, {}, {true}}, {{100, 100}, false, {}, {false}}, {{10, 140}, false, {false}, {}},
+        {{20, 100}, false, {}, {}},      {{-30, 120}, true, {}, {true}},   {{0, 300}, true, {}, {}},
     };
     for (const Case& each : cases) {
         swipes.vertical.clear();
