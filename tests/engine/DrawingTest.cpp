@@ -236,3 +236,24 @@ TEST_F(DrawingTest, AMissingPictureDrawsNothingAndAScreenshotIsAPng) {
 
 }  // namespace
 }  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+TEST_F(DrawingTest, ALargePictureThatTheScreensEdgeCutsShowsItsOwnPixels) {
+    // A small picture first, so that the large one lies further into the atlas page.
+    sprite("Art/white.svg", {-4, 8, 0});
+    art.write("Art/halves.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1400\">"
+              "<rect x=\"0\" y=\"0\" width=\"500\" height=\"1400\" fill=\"#EF6F5B\"/>"
+              "<rect x=\"500\" y=\"0\" width=\"500\" height=\"1400\" fill=\"#5CB8F0\"/></svg>");
+    sprite("Art/halves.svg", {1, 2, 0});  // wider and taller than the screen, off its right and top edges
+    const Image shot = display->capture();
+    for (const float y : {100.0f, 640.0f, 1200.0f}) {
+        EXPECT_EQ(pixel(shot, {300, y}), kRed) << "left half at " << y;
+        EXPECT_EQ(pixel(shot, {500, y}), kBlue) << "right half at " << y;
+    }
+}
+
+}  // namespace
+}  // namespace ovandrel
