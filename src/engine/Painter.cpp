@@ -74,11 +74,12 @@ void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, C
     std::array<Vec2, 4> pixels;
     for (std::size_t i = 0; i < corners.size(); ++i) pixels[i] = toPixels(corners[i]);
     // The software renderer misplaces the texture of large triangles that the screen's edge cuts, so a large
-    // picture goes in pieces, and the pieces that lie off the screen are left out.
+    // picture that the edge cuts goes in pieces, and the pieces that lie off the screen are left out.
     const float width = std::max(magnitude(pixels[1] - pixels[0]), magnitude(pixels[2] - pixels[3]));
     const float height = std::max(magnitude(pixels[3] - pixels[0]), magnitude(pixels[2] - pixels[1]));
-    const int across = std::max(1, static_cast<int>(std::ceil(width / kLargestPiece)));
-    const int up = std::max(1, static_cast<int>(std::ceil(height / kLargestPiece)));
+    const bool whole = insideArea(pixels);
+    const int across = whole ? 1 : std::max(1, static_cast<int>(std::ceil(width / kLargestPiece)));
+    const int up = whole ? 1 : std::max(1, static_cast<int>(std::ceil(height / kLargestPiece)));
     // Texture coordinates run from the top left; the corners start at the bottom left.
     const auto at = [&](float s, float t) {
         const Vec2 bottom = glm::mix(pixels[0], pixels[1], s);
@@ -102,13 +103,27 @@ void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, C
     }
 }
 
-bool Painter::offArea(const std::array<Vec2, 4>& pixels) const {
-    Vec2 low = pixels[0], high = pixels[0];
+namespace {
+
+Rect boundsOf(const std::array<Vec2, 4>& pixels) {
+    Rect box{pixels[0], pixels[0]};
     for (const Vec2 each : pixels) {
-        low = glm::min(low, each);
-        high = glm::max(high, each);
+        box.min = glm::min(box.min, each);
+        box.max = glm::max(box.max, each);
     }
-    return high.x < area_.min.x || low.x > area_.max.x || high.y < area_.min.y || low.y > area_.max.y;
+    return box;
+}
+
+}  // namespace
+
+bool Painter::offArea(const std::array<Vec2, 4>& pixels) const {
+    const Rect box = boundsOf(pixels);
+    return box.max.x < area_.min.x || box.min.x > area_.max.x || box.max.y < area_.min.y || box.min.y > area_.max.y;
+}
+
+bool Painter::insideArea(const std::array<Vec2, 4>& pixels) const {
+    const Rect box = boundsOf(pixels);
+    return box.min.x >= area_.min.x && box.max.x <= area_.max.x && box.min.y >= area_.min.y && box.max.y <= area_.max.y;
 }
 
 void Painter::draw(const Picture& picture, const Rect& where, Color tint) {

@@ -249,10 +249,12 @@ TEST_F(DrawingTest, ALargePictureThatTheScreensEdgeCutsShowsItsOwnPixels) {
               "<rect x=\"500\" y=\"0\" width=\"500\" height=\"1400\" fill=\"#5CB8F0\"/></svg>");
     sprite("Art/halves.svg", {1, 2, 0});  // wider and taller than the screen, off its right and top edges
     const Image shot = display->capture();
-    for (const float y : {100.0f, 640.0f, 1200.0f}) {
-        EXPECT_EQ(pixel(shot, {300, y}), kRed) << "left half at " << y;
-        EXPECT_EQ(pixel(shot, {500, y}), kBlue) << "right half at " << y;
+    int seams = 0;
+    for (float y = 100; y < 1275; y += 1) {  // it stands from 80 points up, past the top
+        for (const float x : {200.0f, 300.0f, 400.0f}) seams += pixel(shot, {x, y}) != kRed;
+        seams += pixel(shot, {500, y}) != kBlue;
     }
+    EXPECT_EQ(seams, 0) << "every row of both halves shows its own colour, without seams between pieces";
 }
 
 }  // namespace
