@@ -102,10 +102,11 @@ protected:
 TEST_F(MailTest, ReadAndDeleteShowAtOnceWhateverTheServerSays) {
     Answer read = update(5, MailAction::SetRead, Json::parse(R"({"error":"busy"})"));
     EXPECT_TRUE(GameServer::Mail()[2].isRead);
+    runUntilAnswered(read);
+    EXPECT_EQ(read.error, "busy");
     Answer gone = update(3, MailAction::Delete, Json::object());
     EXPECT_EQ(GameServer::Mail().size(), 2u);
-    runUntil([&] { return read.arrived() && gone.arrived(); });
-    EXPECT_EQ(read.error, "busy");
+    runUntilAnswered(gone);
     EXPECT_TRUE(GameServer::Mail()[1].isRead) << "a refusal is not undone";
     EXPECT_EQ(peer->requests().back().envelope["mid"].type(), JsonType::string);
 }
