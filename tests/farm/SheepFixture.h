@@ -31,6 +31,7 @@ protected:
         BuildSettings::install(BuildSettings::load(OVANDREL_RESOURCES "/Config/settings.json"));
         GameSecurity::StringCipher::useDevice("device-under-test", false);
         MorvaneConnection::usePlatform(platform);
+        MorVaneLogin::GameServer::instance();
         SheepTemplates::add(&Sheep::equip);
         SheepEmo::addTemplate();
         Sheep::ResetStatic();
