@@ -43,7 +43,9 @@ void Feed::onPress(bool pressed) {
     }
 }
 
-void Feed::fadeOut(Callback<> done) { startRoutine(disappear(std::move(done))); }
+void Feed::fadeOut(Callback<> done) {
+    startRoutine(disappear(std::move(done)));
+}
 
 Routine Feed::disappear(Callback<> done) {
     co_await seconds(kLinger);

@@ -5,8 +5,9 @@
 #include "base/Random.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
-#include "engine/Sprite.h"
 #include "engine/GameObject.h"
+#include "engine/LogTime.h"
+#include "engine/Sprite.h"
 #include "engine/Templates.h"
 #include "farm/Draggable.h"
 #include "farm/Feed.h"
@@ -16,7 +17,6 @@
 #include "farm/TouchBackground.h"
 #include "farm/look/Puppet.h"
 #include "server/GameServer.h"
-#include "engine/LogTime.h"
 #include "state/OvandarConfig.h"
 #include "state/SaveData.h"
 
@@ -65,14 +65,18 @@ void Sheep::equip(GameObject& object, Puppet& look) {
     sheep.hunger = kNewSheepHunger;
 }
 
-bool Sheep::RanchFull() { return zoneCount(0) >= kRanchCapacity; }
+bool Sheep::RanchFull() {
+    return zoneCount(0) >= kRanchCapacity;
+}
 
 int Sheep::BarnLimit() {
     if (barnLimit < 0) UpdateBarn();
     return barnLimit;
 }
 
-bool Sheep::BarnFull() { return zoneCount(1) >= BarnLimit(); }
+bool Sheep::BarnFull() {
+    return zoneCount(1) >= BarnLimit();
+}
 
 void Sheep::UpdateBarn() {
     barnLimit = 0;
@@ -81,11 +85,17 @@ void Sheep::UpdateBarn() {
     }
 }
 
-void Sheep::ResetStatic() { barnLimit = -1; }
+void Sheep::ResetStatic() {
+    barnLimit = -1;
+}
 
-int Sheep::star() const { return OvandarConfig::SheepCfg()[breedName]["star"].asInt(); }
+int Sheep::star() const {
+    return OvandarConfig::SheepCfg()[breedName]["star"].asInt();
+}
 
-void Sheep::idle() { walker.pose(AiState::idle, Walker::kNoFlag, hungry() && onFarm() ? EmoState::hunger : EmoState::none); }
+void Sheep::idle() {
+    walker.pose(AiState::idle, Walker::kNoFlag, hungry() && onFarm() ? EmoState::hunger : EmoState::none);
+}
 
 void Sheep::walk() {
     EmoState feeling = EmoState::none;
@@ -97,7 +107,9 @@ void Sheep::walk() {
     walker.pose(AiState::walk, Walker::kWalk, feeling);
 }
 
-void Sheep::feed() { walker.pose(AiState::feed, Walker::kFeed, EmoState::happy); }
+void Sheep::feed() {
+    walker.pose(AiState::feed, Walker::kFeed, EmoState::happy);
+}
 
 void Sheep::sleep() {
     if (dummy) {
@@ -113,11 +125,17 @@ void Sheep::sleep() {
     walker.pose(AiState::sleep, Walker::kSleep, feeling);
 }
 
-void Sheep::joy() { walker.gesture(Walker::kJoy, EmoState::happy); }
+void Sheep::joy() {
+    walker.gesture(Walker::kJoy, EmoState::happy);
+}
 
-void Sheep::bored() { walker.gesture(Walker::kJoy, EmoState::sad); }
+void Sheep::bored() {
+    walker.gesture(Walker::kJoy, EmoState::sad);
+}
 
-void Sheep::milk() { walker.gesture(Walker::kJoy, EmoState::none); }
+void Sheep::milk() {
+    walker.gesture(Walker::kJoy, EmoState::none);
+}
 
 void Sheep::start() {
     if (dummy) hunger = 1;

@@ -44,7 +44,9 @@ void build(GameObject& root) {
 
 }  // namespace
 
-void SheepEmo::addTemplate() { Templates::add(std::string(kTemplate), build); }
+void SheepEmo::addTemplate() {
+    Templates::add(std::string(kTemplate), build);
+}
 
 void SheepEmo::Switch(EmoState newState) {
     const std::int64_t frame = time().frameCount();

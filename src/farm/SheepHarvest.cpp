@@ -120,9 +120,13 @@ Routine Sheep::Shearing() {
     }
 }
 
-void Sheep::OnMilk(OptionalText error, OptionalText message) { harvested(milktime, error, message); }
+void Sheep::OnMilk(OptionalText error, OptionalText message) {
+    harvested(milktime, error, message);
+}
 
-void Sheep::OnShear(OptionalText error, OptionalText message) { harvested(wooltime, error, message); }
+void Sheep::OnShear(OptionalText error, OptionalText message) {
+    harvested(wooltime, error, message);
+}
 
 void Sheep::harvested(DateTime& cooldown, const OptionalText& error, const OptionalText& message) {
     if (error) return;

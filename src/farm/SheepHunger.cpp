@@ -34,10 +34,13 @@ void Sheep::hungerUpdate() {
     hungerTimer->timeIncrement.connect(bound(&Sheep::AddHunger));
 }
 
-void Sheep::AddHunger(float /*totalTime*/) { hunger = std::max(hunger - kHungerStep, 0.0f); }
+void Sheep::AddHunger(float /*totalTime*/) {
+    hunger = std::max(hunger - kHungerStep, 0.0f);
+}
 
 bool Sheep::scanFeed() {
-    const std::vector<Collider*> near = Physics::overlapSphere(transform().position(), kFeedReach, SheepFunction::feedLayer);
+    const std::vector<Collider*> near =
+        Physics::overlapSphere(transform().position(), kFeedReach, SheepFunction::feedLayer);
     if (near.empty()) return false;
     Feed* found = near.front()->gameObject().getComponent<Feed>();
     if (!found) return false;

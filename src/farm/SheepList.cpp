@@ -33,9 +33,13 @@ constexpr int kChoosyStars = 2;
 constexpr int kFeedingLesson = 6;
 constexpr double kMinutesPerHour = 60;
 
-std::optional<DateTime> dateOf(const Json& value) { return DateTime::parse(value.asString(), DateTime::kSaveFormat); }
+std::optional<DateTime> dateOf(const Json& value) {
+    return DateTime::parse(value.asString(), DateTime::kSaveFormat);
+}
 
-int pick(bool first, int a, int b) { return first ? a : b; }
+int pick(bool first, int a, int b) {
+    return first ? a : b;
+}
 
 }  // namespace
 
@@ -112,7 +116,8 @@ void SheepList::settle(Sheep& sheep) {
     const float depth = sheep.transform().position().z;
     Vec3 spot(kBarnCentre + kBarnScatter * Random::game().insideUnitCircle(), depth);
     if (sheep.draggable && TouchBackground::instance()) {
-        spot = TouchBackground::ClosestMovableNonStack(*sheep.draggable, spot, kPlacementInwards, kPlacementTries, true);
+        spot =
+            TouchBackground::ClosestMovableNonStack(*sheep.draggable, spot, kPlacementInwards, kPlacementTries, true);
     }
     sheep.transform().setPosition({spot.x, spot.y, depth});
 }
@@ -122,7 +127,8 @@ void SheepList::makeNew(Sheep& sheep) {
     sheep.health = sheep.happiness = NewSheepBonus() + kNewSheepCare;
     const int stars = sheep.star();
     const int stage = SaveData::instance().tutorialStage;
-    if ((stars >= kChoosyStars && stage > 0) || (stars < kChoosyStars && stage == kFeedingLesson)) giveFavourites(sheep);
+    if ((stars >= kChoosyStars && stage > 0) || (stars < kChoosyStars && stage == kFeedingLesson))
+        giveFavourites(sheep);
 }
 
 void SheepList::giveFavourites(Sheep& sheep) {

@@ -36,7 +36,9 @@ void Sheep::onPress(bool pressed) {
     chooseBehaviour();
 }
 
-void Sheep::onDrag(Vec2 /*delta*/) { isDragged = true; }
+void Sheep::onDrag(Vec2 /*delta*/) {
+    isDragged = true;
+}
 
 void Sheep::Inspect() {
     if (isDragged) return;

@@ -63,7 +63,9 @@ void Sheep::placeInZone() {
     transform().setPosition({spot.x, spot.y, depth});
 }
 
-void Sheep::GoToHell() { transform().setPosition({kAway, transform().position().z}); }
+void Sheep::GoToHell() {
+    transform().setPosition({kAway, transform().position().z});
+}
 
 void Sheep::BackFromGrave() {
     placeInZone();

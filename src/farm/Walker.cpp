@@ -1,8 +1,8 @@
 #include "farm/Walker.h"
 
-#include <array>
-
 #include <glm/geometric.hpp>
+
+#include <array>
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -35,7 +35,9 @@ void Walker::setPlayback(float playback) {
     if (puppet) puppet->animator().speed = playback;
 }
 
-bool Walker::lookingRight() const { return puppet && puppet->lookingRight(); }
+bool Walker::lookingRight() const {
+    return puppet && puppet->lookingRight();
+}
 
 void Walker::flip() {
     if (puppet) puppet->flip();
