@@ -144,6 +144,7 @@ void Sheep::start() {
             bubble->transform().setLocalPosition(Vec3(0));
             emo = bubble->getComponent<SheepEmo>();
             walker.emo = emo;
+            if (emo) emo->face(walker.lookingRight());
         }
     }
     if (status == kSick && mask) mask->setActive(true);

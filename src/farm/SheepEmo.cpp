@@ -1,5 +1,6 @@
 #include "farm/SheepEmo.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -12,10 +13,12 @@ namespace ovandrel {
 namespace {
 
 constexpr std::string_view kFolder = "Art/Emo/";
-// Above the sheep's head and a little towards its back, in world units from its feet.
-constexpr Vec3 kBubbleAt{0.9f, 2.1f, 0};
-constexpr Vec3 kSleepAt{0.8f, 1.9f, 0};
+// Above the head of a sheep that faces right, in world units from its feet.
+constexpr Vec3 kBubbleAt{0.85f, 1.95f, 0};
+constexpr Vec3 kSleepAt{0.7f, 1.4f, 0};
 constexpr Vec3 kPictureInBubble{0, 0.08f, 0};
+// The bubble is drawn larger than it shows beside a sheep.
+constexpr float kScale = 0.7f;
 
 GameObject& picture(const std::string& name, Transform& parent, Vec3 at) {
     GameObject& object = GameObject::create(name, parent);
@@ -28,13 +31,14 @@ GameObject& picture(const std::string& name, Transform& parent, Vec3 at) {
 void build(GameObject& root) {
     Engine::Batch wiring;
     SheepEmo& emo = root.addComponent<SheepEmo>();
-    GameObject& bubble = picture("bubble", root.transform(), kBubbleAt);
+    root.transform().setLocalScale({kScale, kScale, 1});
+    GameObject& bubble = picture("bubble", root.transform(), kBubbleAt / kScale);
     emo.bubbleSprite = &bubble;
     emo.hungerSprite = &picture("hunger", bubble.transform(), kPictureInBubble);
     emo.happySprite = &picture("happy", bubble.transform(), kPictureInBubble);
     emo.sadSprite = &picture("sad", bubble.transform(), kPictureInBubble);
     emo.milkSprite = &picture("milk", bubble.transform(), kPictureInBubble);
-    emo.sleepSprite = &picture("sleep", root.transform(), kSleepAt);
+    emo.sleepSprite = &picture("sleep", root.transform(), kSleepAt / kScale);
     for (GameObject* inside : {emo.hungerSprite, emo.happySprite, emo.sadSprite, emo.milkSprite}) {
         inside->setActive(false);
     }
@@ -46,6 +50,14 @@ void build(GameObject& root) {
 
 void SheepEmo::addTemplate() {
     Templates::add(std::string(kTemplate), build);
+}
+
+void SheepEmo::face(bool right) {
+    const float side = right ? 1.0f : -1.0f;
+    const Vec3 size = transform().localScale();
+    transform().setLocalScale({side * std::abs(size.x), size.y, size.z});
+    // The sleep picture reads the same way whichever way the sheep faces.
+    if (sleepSprite) sleepSprite->transform().setLocalScale({side, 1, 1});
 }
 
 void SheepEmo::Switch(EmoState newState) {

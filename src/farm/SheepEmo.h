@@ -32,6 +32,8 @@ public:
     static void addTemplate();
 
     void Switch(EmoState newState);
+    /// Puts the bubble over the head of a creature that faces right, or left.
+    void face(bool right);
     EmoState current() const { return state; }
 
 private:

@@ -40,7 +40,9 @@ bool Walker::lookingRight() const {
 }
 
 void Walker::flip() {
-    if (puppet) puppet->flip();
+    if (!puppet) return;
+    puppet->flip();
+    if (emo) emo->face(puppet->lookingRight());
 }
 
 void Walker::face(float from, float x) {
