@@ -175,7 +175,7 @@ void Sheep::chooseBehaviour() {
 void Sheep::wander() {
     const Vec3 at = transform().position();
     const Vec3 target = at + Vec3(Random::game().insideUnitCircle() * kWanderReach, 0);
-    if (!draggable || !TouchBackground::instance()) {
+    if (away || !draggable || !TouchBackground::instance()) {
         idle();
         return;
     }

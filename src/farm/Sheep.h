@@ -132,6 +132,8 @@ private:
     Handle<Feed> food;
     bool busy = false;
     bool isDragged = false;
+    /// Parked out of sight, where it stays until it is brought back.
+    bool away = false;
     std::unique_ptr<LogTime> hungerTimer;
     SheepEmo* emo = nullptr;
 };

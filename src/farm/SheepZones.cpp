@@ -53,6 +53,7 @@ void Sheep::ConfirmThrow(bool confirm) {
 }
 
 void Sheep::placeInZone() {
+    away = false;
     const Pasture& pasture = zone == 0 ? kRanch : kBarn;
     const Vec2 target = pasture.centre + pasture.scatter * Random::game().insideUnitCircle();
     const float depth = transform().position().z;
@@ -64,7 +65,10 @@ void Sheep::placeInZone() {
 }
 
 void Sheep::GoToHell() {
+    away = true;
     transform().setPosition({kAway, transform().position().z});
+    // A walk begun on the farm would bring it back into view.
+    if (walker.state == AiState::walk && !feeding) idle();
 }
 
 void Sheep::BackFromGrave() {

@@ -112,6 +112,20 @@ TEST_F(SheepLifeTest, AWalkerArrivesWithinTheSquareRootOfATenthAndNeverOvershoot
     EXPECT_EQ(body.transform().position(), Vec3(1, 2, 0));
 }
 
+TEST_F(SheepLifeTest, ASheepTurnsToFaceWhereItGoesAndItsBubbleTurnsWithIt) {
+    Sheep& subject = sheep();
+    frame();
+    const bool right = subject.walker.lookingRight();
+    const float side = subject.walker.emo->transform().localScale().x;
+    subject.walker.face(0, 0);
+    EXPECT_EQ(subject.walker.lookingRight(), right) << "straight ahead needs no turn";
+    subject.walker.face(0, right ? 1.0f : -1.0f);
+    EXPECT_EQ(subject.walker.lookingRight(), right);
+    subject.walker.face(0, right ? -1.0f : 1.0f);
+    EXPECT_NE(subject.walker.lookingRight(), right);
+    EXPECT_EQ(subject.walker.emo->transform().localScale().x, -side);
+}
+
 TEST_F(SheepLifeTest, ASheepLeftAloneWandersAboutTheFarmAndRestsBetweenWalks) {
     Sheep& subject = sheep();
     const Vec3 start = subject.transform().position();

@@ -163,6 +163,10 @@ TEST_F(SheepListTest, AParkedSheepGoesBelowTheFarmAndASoldOneLeavesIt) {
     play(0.1);
     subject.GoToHell();
     EXPECT_EQ(subject.transform().position(), Vec3(0, -100, 0));
+    play(20);
+    EXPECT_EQ(subject.transform().position(), Vec3(0, -100, 0)) << "a parked sheep does not wander back into view";
+    subject.BackFromGrave();
+    EXPECT_GT(subject.transform().position().y, -100);
     Handle<Sheep> gone = &subject;
     SheepList::RemoveSheep(subject);
     frame();

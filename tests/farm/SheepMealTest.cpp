@@ -56,6 +56,15 @@ TEST_F(SheepMealTest, AHungrySheepLetGoNextToFoodWalksToItEatsItAndIsFull) {
     EXPECT_TRUE(subject.hasHungerClock());
 }
 
+TEST_F(SheepMealTest, TheFeedBuildingAddsToEveryMealByItsRank) {
+    EXPECT_EQ(Feed::GetBuildingBonus(), 0);
+    MorVaneLogin::GameServer::BuildList().push_back({.id = 1, .type = "BD04", .rank = 4});
+    EXPECT_EQ(Feed::GetBuildingBonus(), 0) << "until it is worked out again";
+    Feed::UpdateBonus();
+    EXPECT_NEAR(Feed::GetBuildingBonus(), 0.02f, 1e-6f);
+    Feed::ResetStatic();
+}
+
 TEST_F(SheepMealTest, ASheepWithFavouritesRefusesOtherFoodAndLearnsItsLikes) {
     Sheep& choosy = listed(1, Sheep::kAdult);
     choosy.hunger = 0.2f;
