@@ -32,8 +32,6 @@ public:
 /// receiver, two end markers far out of view, and one movable area from (-10, -5) to (10, 5).
 class FarmFixture : public EngineFixture {
 protected:
-    static constexpr float kDepth = 0;
-
     FarmFixture() {
         Screen::fit(Screen::kDesignSize);
         TouchRouter::shared().reset();

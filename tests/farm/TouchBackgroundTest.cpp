@@ -44,6 +44,17 @@ TEST_F(TouchBackgroundTest, AHeldObjectGetsTheWholeTouchAndNeitherPansNorSwipes)
     EXPECT_TRUE(swipes.horizontal.empty());
 }
 
+TEST_F(TouchBackgroundTest, WithGesturesAlwaysOnAHeldObjectAlsoSwipesAndPans) {
+    background->GestureAlwaysOn = true;
+    PressLog& log = thing("sheep", {0, 0, 0}).addComponent<PressLog>();
+    drag(centre, centre + Vec2(-100, -300), 2);
+    release();
+
+    EXPECT_EQ(log.events.back(), "release");
+    EXPECT_EQ(swipes.vertical, std::vector<bool>{true});
+    EXPECT_GT(cameraX() + background->momentum, 0.99f);
+}
+
 TEST_F(TouchBackgroundTest, OnlyObjectsOnTheMaskedLayersWithinReachAreTouched) {
     PressLog& far = thing("far", {0, 0, 150}).addComponent<PressLog>();
     GameObject& other = thing("other layer", {0, 0, 0});

@@ -129,3 +129,52 @@ TEST_F(MailTest, CollectedAttachmentsReachTheCaches) {
 
 }  // namespace
 }  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+using namespace MorVaneLogin;
+
+class PermissionTest : public ServerFixture {
+protected:
+    const std::vector<std::string> permissions{"android.permission.READ_CONTACTS",
+                                               "android.permission.READ_PHONE_STATE",
+                                               "android.permission.WRITE_EXTERNAL_STORAGE"};
+};
+
+TEST_F(PermissionTest, GrantedPermissionsAnswerYesOnceWithoutAsking) {
+    services.device.granted.insert(permissions.begin(), permissions.end());
+    std::vector<bool> answers;
+    GameServer::AndroidCheckPermissions([&](bool granted) { answers.push_back(granted); });
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(services.device.permissionRequests, 0);
+}
+
+TEST_F(PermissionTest, AMissingPermissionIsAskedForAndThePlayersAnswerReported) {
+    services.device.granted.insert(permissions[0]);
+    services.device.grantWhenAsked = false;
+    std::vector<bool> answers;
+    GameServer::AndroidCheckPermissions([&](bool granted) { answers.push_back(granted); });
+    EXPECT_EQ(services.device.permissionRequests, 1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
+class FacebookFriendsTest : public ServerFixture {};
+
+TEST_F(FacebookFriendsTest, TheSocialNetworksFriendsAreReportedOnceSignedIn) {
+    Answer answer;
+    GameServer& server = GameServer::instance();
+    server.startRoutine(server.updateFriendWWW({"11", "22"}, answer.callback()));
+    play(0.5);
+    EXPECT_TRUE(peer->requests().empty()) << "it waits for the access token";
+    login(loginReply());
+    peer->answer(Json::parse(R"({"matched":2})"));
+    runUntilAnswered(answer);
+    const Json sent = peer->requests().back().envelope;
+    EXPECT_EQ(sent["param"], Json("11,22"));
+    EXPECT_EQ(sent["action"], Json("fb"));
+    EXPECT_EQ(*answer.message, R"({"matched":2})");
+}
+
+}  // namespace
+}  // namespace ovandrel
