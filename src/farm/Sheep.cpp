@@ -27,6 +27,8 @@ using MorVaneLogin::GameServer;
 
 constexpr std::string_view kBarn = "BD03";
 constexpr float kWalkingSpeed = 0.8f;
+// A carried sheep keeps up with any finger.
+constexpr float kCarrySpeed = 40;
 // A new lamb arrives ready for its first meal, which the tutorial's feeding lesson needs.
 constexpr float kNewSheepHunger = 0.4f;
 // The sheep's footprint on the ground, about its body, in world units.
@@ -57,6 +59,7 @@ void Sheep::equip(GameObject& object, Puppet& look) {
     Draggable& drag = object.addComponent<Draggable>();
     for (Sprite* sprite : look.sprites()) drag.sprites.push_back(sprite);
     drag.NonStackable = true;
+    drag.MaxSpeed = kCarrySpeed;
     Sheep& sheep = object.addComponent<Sheep>();
     sheep.draggable = &drag;
     sheep.mask = look.overlay("sick");
