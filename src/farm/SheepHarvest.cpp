@@ -54,10 +54,11 @@ int petID(const std::string& sheepID) {
 }
 
 /// A copy of a look that only shows: nothing of a live sheep stays on it.
-GameObject* statue(const std::string& templateId, Vec3 at, float rotation) {
-    GameObject* copy = Templates::instantiate(std::string(SheepTemplates::kSheep) + templateId, at);
+GameObject* statue(const std::string& templateId, const Transform& of, bool lookingRight) {
+    GameObject* copy = Templates::instantiate(std::string(SheepTemplates::kSheep) + templateId, of.position());
     if (!copy) return nullptr;
-    copy->transform().setRotation(rotation);
+    copy->transform().setRotation(of.rotation());
+    if (Puppet* look = copy->getComponent<Puppet>()) look->setLookingRight(lookingRight);
     if (Sheep* sheep = copy->getComponent<Sheep>()) sheep->destroy();
     if (Draggable* drag = copy->getComponent<Draggable>()) drag->destroy();
     if (Collider* box = copy->getComponent<Collider>()) box->destroy();
@@ -98,7 +99,7 @@ Routine Sheep::Shearing() {
     const Handle<GameObject> shears = takeTool(SheepTools::shared().woolShear, SheepTools::shared().woolShear2);
     co_await seconds(kShearingSeconds);
     const std::string shornLook = OvandarConfig::SheepCfg()[breedName]["nake"].asString();
-    Handle<GameObject> shorn = statue(shornLook, transform().position(), transform().rotation());
+    Handle<GameObject> shorn = statue(shornLook, transform(), walker.lookingRight());
     const std::vector<Sprite*> own = walker.puppet ? walker.puppet->sprites() : std::vector<Sprite*>{};
     setAlpha(own, 0);
     co_await seconds(kShornSeconds);
@@ -109,7 +110,9 @@ Routine Sheep::Shearing() {
     for (float faded = 0; faded < 1;) {
         faded += time().delta();
         setAlpha(own, std::min(faded, 1.0f));
-        if (shorn) setAlpha(shorn->getComponent<Puppet>()->sprites(), std::max(1 - faded, 0.0f));
+        if (Puppet* bare = shorn ? shorn->getComponent<Puppet>() : nullptr) {
+            setAlpha(bare->sprites(), std::max(1 - faded, 0.0f));
+        }
         co_await nextFrame();
     }
     if (shorn) shorn->destroy();
