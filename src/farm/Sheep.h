@@ -28,7 +28,7 @@ public:
     static constexpr float kFeedReach = 1.5f;
     /// Fuller than this, a sheep looks for no food.
     static constexpr float kEatingHunger = 0.5f;
-    static constexpr int kLamb = 0, kAdult = 1, kOld = 2, kSick = 3, kGhost = 4, kParkedBase = 99;
+    static constexpr int kLamb = 0, kAdult = 1, kOld = 2, kSick = 3, kGhost = 4;
 
     /// Puts the sheep's components on an object made from a sheep template, once its look is on it.
     static void equip(GameObject& object, Puppet& look);
