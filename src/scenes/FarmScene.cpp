@@ -13,6 +13,7 @@
 #include "farm/DoorStopper.h"
 #include "farm/FarmLayers.h"
 #include "farm/SheepFunction.h"
+#include "farm/SheepTools.h"
 #include "farm/TouchBackground.h"
 #include "farm/ZoneSwitchButton.h"
 #include "farm/ZoneSwitcher.h"
@@ -204,6 +205,24 @@ Transform& addInterface(Scene& scene) {
     return root.transform();
 }
 
+// The hand tools stand a little in front of the sheep they work on and above it.
+constexpr const char* kToolArt = "Art/Tools/";
+constexpr Vec3 kToolLift{0, 1.2f, -1};
+
+Handle<GameObject> addTool(Scene& scene, const std::string& name) {
+    GameObject& holder = GameObject::create(name, scene);
+    GameObject& art = GameObject::create(name + " art", holder.transform());
+    art.transform().setLocalPosition(kToolLift);
+    art.addComponent<Sprite>(kToolArt + name + ".svg").setSortingLayerName(FarmLayers::kTop);
+    holder.setActive(false);
+    return &holder;
+}
+
+void addSheepTools(Scene& scene) {
+    SheepTools::shared() = {addTool(scene, "comb"),  addTool(scene, "hand"),   addTool(scene, "milk"),
+                            addTool(scene, "milk2"), addTool(scene, "shears"), addTool(scene, "shears2")};
+}
+
 }  // namespace
 
 void buildFarmScene(Scene& scene) {
@@ -213,6 +232,7 @@ void buildFarmScene(Scene& scene) {
     TouchBackground& background = addFarmView(scene, camera);
     Transform& interface = addInterface(scene);
     addZones(scene, camera, background, interface);
+    addSheepTools(scene);
 }
 
 }  // namespace ovandrel

@@ -1,6 +1,9 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/SceneManager.h"
+#include "farm/Sheep.h"
+#include "farm/SheepEmo.h"
+#include "farm/look/SheepTemplates.h"
 #include "scenes/BootScene.h"
 #include "scenes/FarmScene.h"
 
@@ -9,6 +12,8 @@ namespace ovandrel {
 void registerGameScenes(SceneManager& scenes) {
     scenes.add(kBootScene, "boot", buildBootScene);
     scenes.add(kFarmScene, "farm", buildFarmScene);
+    SheepTemplates::add(&Sheep::equip);
+    SheepEmo::addTemplate();
 }
 
 }  // namespace ovandrel
