@@ -16,6 +16,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -119,6 +120,22 @@ bool underUi(const GameObject& object) {
     return UiRoot::of(object) != nullptr;
 }
 
+// Where a thing of the world shows, in screen points: around every picture drawn for it and its parts.
+Rect worldBox(GameObject& object) {
+    const Camera* camera = Camera::main();
+    if (!camera) return {};
+    std::optional<Rect> box;
+    for (const Renderer* renderer : object.getComponentsInChildren<Renderer>()) {
+        const Bounds bounds = renderer->bounds();
+        const Vec2 a(camera->worldToScreenPoint(bounds.min));
+        const Vec2 b(camera->worldToScreenPoint(bounds.max));
+        const Rect piece{glm::min(a, b), glm::max(a, b)};
+        if (piece.empty()) continue;
+        box = box ? box->united(piece) : piece;
+    }
+    return box.value_or(Rect{});
+}
+
 // Where an object shows, in screen points; empty when it has nothing to show.
 Rect screenBox(GameObject& object) {
     if (underUi(object)) {
@@ -126,13 +143,7 @@ Rect screenBox(GameObject& object) {
             if (item.object == &object) return item.box;
         return {};
     }
-    const Renderer* renderer = object.getComponent<Renderer>();
-    const Camera* camera = Camera::main();
-    if (!renderer || !camera) return {};
-    const Bounds bounds = renderer->bounds();
-    const Vec3 a = camera->worldToScreenPoint(bounds.min);
-    const Vec3 b = camera->worldToScreenPoint(bounds.max);
-    return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+    return worldBox(object);
 }
 
 std::string shownText(const GameObject& object) {
@@ -284,6 +295,16 @@ std::string ScriptPlayer::list() const {
         if (!item.text.empty()) entry.set("text", item.text);
         entry.set("box", Json::array({item.box.min.x, item.box.min.y, item.box.max.x, item.box.max.y}));
         entry.set("touch", item.takesTouches);
+        shown.push(entry);
+    }
+    for (const Collider* collider : Collider::all()) {
+        GameObject& object = collider->gameObject();
+        const Rect box = worldBox(object);
+        if (box.empty() || !box.overlaps({{0, 0}, Screen::size()})) continue;
+        Json entry = Json::object();
+        entry.set("name", object.name());
+        entry.set("box", Json::array({box.min.x, box.min.y, box.max.x, box.max.y}));
+        entry.set("touch", UiRoot::hitTest(box.centre()) == nullptr);
         shown.push(entry);
     }
     return shown.dump();
