@@ -1,0 +1,43 @@
+#include "widgets/NameTagLabel.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "ui/Label.h"
+
+namespace ovandrel {
+
+void NameTagLabel::setup(Label& label, std::string text, const Camera& objcam, const Camera& uicam, float offset_x,
+                         float offset_y, float offset_z) {
+    myLabel = label;
+    label.setText(std::move(text));
+    objCam = objcam;
+    UiCam = uicam;
+    offset = {offset_x, offset_y, offset_z};
+    label.gameObject().setActive(true);
+    follow();
+}
+
+void NameTagLabel::lateUpdate() {
+    follow();
+}
+
+void NameTagLabel::follow() {
+    Label* label = myLabel.get();
+    const Camera* world = objCam.get();
+    const Camera* interface = UiCam.get();
+    if (!label || !world || !interface) return;
+    const Vec3 onScreen = world->worldToScreenPoint(transform().position() + offset);
+    Transform& tag = label->transform();
+    tag.setPosition(interface->screenToWorldPoint(onScreen));
+    const Vec3 local = tag.localPosition();
+    tag.setLocalPosition({local.x, local.y, 0});
+}
+
+void NameTagLabel::onDestroy() {
+    if (Label* label = myLabel.get()) {
+        label->gameObject().setActive(false);
+        label->gameObject().destroy();
+    }
+}
+
+}  // namespace ovandrel

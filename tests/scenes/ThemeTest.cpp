@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "scenes/Theme.h"
+#include "ui/ProgressBar.h"
+#include "ui/UiSprite.h"
+
+namespace ovandrel {
+namespace {
+
+class ThemeTest : public ScreenFixture {};
+
+struct Words {
+    const char* language;
+    const char* title;
+    const char* yes;
+    const char* longButton;
+};
+
+const Words kWords[] = {
+    {"en", "Strawberry Sheep", "Yes", "Vaccinate every sheep"},
+    {"jp", "イチゴひつじ", "はい", "すべての羊にワクチン"},
+    {"zh-tw", "草莓羊", "是", "替所有的羊接種疫苗"},
+};
+
+TEST_F(ThemeTest, APanelReadsInEveryLanguageWithNothingCutOrTooSmall) {
+    for (const Words& words : kWords) {
+        speak(words.language);
+        Theme::PanelParts panel = Theme::panel(root.transform(), "panel", {600, 820}, words.title);
+        Theme::ButtonParts wide = Theme::button(panel.content, "wide", Theme::ButtonColour::green, {520, 0},
+                                                words.longButton, "Art/UI/coin.svg");
+        wide.object.transform().setLocalPosition({0, -300, 0});
+        Theme::ButtonParts narrow =
+            Theme::button(panel.content, "narrow", Theme::ButtonColour::red, {160, 0}, words.yes);
+        narrow.object.transform().setLocalPosition({0, -170, 0});
+        Theme::BarParts bar = Theme::progressBar(panel.content, "bar", 400, Theme::kYellow, true);
+        bar.bar.setValue(0.625f);
+        bar.caption->setText("62.5%");
+        Theme::PriceParts price = Theme::priceTag(panel.content, "price", Theme::Currency::gem, "12,480");
+        price.object.transform().setLocalPosition({0, 80, 0});
+        Theme::StarParts stars = Theme::starRow(panel.content, "stars", 3);
+        stars.object.transform().setLocalPosition({0, 180, 0});
+        Theme::TabParts tabs = Theme::tabs(panel.content, "tabs", 540, {words.yes, words.title, "3"});
+        tabs.row.transform().setLocalPosition({0, 280, 0});
+        Theme::CountdownParts clock = Theme::countdownLabel(panel.content, "clock", "01:05:09");
+        clock.object.transform().setLocalPosition({0, -70, 0});
+        frame();
+        shot(std::string("theme-") + words.language);
+
+        for (Label* each : {&panel.title, &wide.label, &narrow.label, &price.amount, &clock.time}) {
+            EXPECT_GE(each->shownFontSize(), kSmallestReadableText) << words.language << ": " << each->text();
+            EXPECT_FALSE(each->layout().glyphs.empty()) << words.language;
+        }
+        EXPECT_GE(wide.object.getComponent<UiSprite>()->size().y, TouchArea::kSmallestTap);
+        EXPECT_FLOAT_EQ(bar.fill.size().x, 400 * 0.625f);
+        EXPECT_FALSE(price.coin.gameObject().activeInHierarchy());
+        EXPECT_TRUE(price.gem.gameObject().activeInHierarchy());
+        EXPECT_EQ(stars.stars[2]->color(), Theme::kStarLit);
+        EXPECT_EQ(stars.stars[3]->color(), Theme::kStarFaded);
+        panel.object.destroy();
+        frame();
+    }
+}
+
+TEST_F(ThemeTest, TheCloseButtonHidesItsPanelAndThePanelKeepsTouchesFromWhatLiesBeneath) {
+    TouchLog& farm = box("farm", root.transform(), {0, 0}, {720, 1280});
+    Theme::PanelParts panel = Theme::panel(root.transform(), "panel", {600, 700}, "Mail");
+    frame();
+    tap({-250, -300});  // outside the frame, on the shade
+    tap({0, 0});
+    EXPECT_TRUE(farm.events.empty());
+
+    const Vec2 close = Vec2(panel.close->transform().position());
+    tap(close);
+    frame();
+    EXPECT_FALSE(panel.object.activeSelf());
+    tap({0, 0});
+    EXPECT_EQ(farm.events, (std::vector<std::string>{"press", "release"}));
+}
+
+TEST_F(ThemeTest, AButtonGreysWhilePressedAndKeepsItsColourAfterwards) {
+    Theme::ButtonParts button = Theme::button(root.transform(), "buy", Theme::ButtonColour::blue, {300, 0}, "Buy");
+    int clicks = 0;
+    button.button.clicked.connect([&clicks] { ++clicks; });
+    frame();
+    TouchRouter::shared().press(screen({0, 0}));
+    EXPECT_EQ(button.face.color(), Theme::kBlue * Theme::kPressedTint);
+    TouchRouter::shared().release();
+    EXPECT_EQ(button.face.color(), Theme::kBlue);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ThemeTest, ChoosingATabLightsItAndDimsTheOthers) {
+    Theme::TabParts tabs = Theme::tabs(root.transform(), "tabs", 600, {"1", "2", "3"});
+    Theme::selectTab(tabs, 2);
+    EXPECT_EQ(tabs.tabs[0].face.color(), Theme::kTan);
+    EXPECT_EQ(tabs.tabs[2].face.color(), Theme::kButter);
+    frame();
+    TouchRouter::shared().press(screen(Vec2(tabs.tabs[1].object.transform().position())));
+    TouchRouter::shared().release();
+    EXPECT_EQ(tabs.tabs[1].face.color(), Theme::kTan);  // a tap alone selects nothing: the panel decides
+}
+
+}  // namespace
+}  // namespace ovandrel
