@@ -177,7 +177,8 @@ void SaveData::delistSheep(const LiveSheep& sheep) {
 void SaveData::spawningStarted() {
     SaveData& self = instance();
     self.unspawned_.clear();
-    for (const auto& [id, record] : sheepJSON().members()) self.unspawned_.insert(id);
+    const Json records = sheepJSON();
+    for (const auto& [id, record] : records.members()) self.unspawned_.insert(id);
 }
 
 void SaveData::spawningEnded() {
@@ -221,7 +222,11 @@ void SaveData::load() {
         SaveText::readLocal(*tree, self, SettingData::instance(), GameServer::ServerTime());
     }
     self.localOwner_ = self.playerID;
-    makeAccountRecord(*tree, self.playerID);
+    try {
+        makeAccountRecord(*tree, self.playerID);
+    } catch (const std::exception& fault) {
+        logs::warning("The account record of an older save could not be made: {}", fault.what());
+    }
 }
 
 void SaveData::UpdateStats(const Json& stats) {

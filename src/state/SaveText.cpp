@@ -127,9 +127,9 @@ Json SaveText::write(const SaveData& record, const SettingData& settings, DateTi
         if (each) sheep.set(each->sheepID, sheepRecord(*each));
     }
     // Sheep that the farm has not spawned yet keep the records they were loaded with.
-    const Json loaded = record.saveJSON["sheepData"];
-    for (const std::string& id : record.unspawned_) {
-        if (!sheep.contains(id) && loaded.contains(id)) sheep.set(id, loaded[id]);
+    const Json loadedSheep = record.saveJSON["sheepData"];
+    for (const auto& [id, loaded] : loadedSheep.members()) {
+        if (record.unspawned_.contains(id) && !sheep.contains(id)) sheep.set(id, loaded);
     }
     if (!sheep.empty()) tree.set("sheepData", sheep);
 

@@ -189,21 +189,23 @@ TEST_F(SaveFormatTest, AnOlderSaveLeavesTheAccountRecordForQuickLoginOnce) {
 }
 
 TEST_F(SaveFormatTest, ASaveWhileTheSheepAreStillSpawningKeepsTheRecordsOfThoseNotYetSpawned) {
-    storeAndLoad(preferences, R"({"lang":"en","sheepData":{"7":{"sheepName":"Bo","hunger":"0.5"},)"
-                              R"("9":{"sheepName":"Ann","birthtime":"03-01-2026 00:00:00"}}})");
+    storeAndLoad(preferences, R"({"lang":"en","sheepData":{"7":{"sheepName":"Bo"},)"
+                              R"("9":{"sheepName":"Ann","hunger":"0.5"},)"
+                              R"("4":{"sheepName":"Cy","birthtime":"03-01-2026 00:00:00"}}})");
     SaveData::spawningStarted();
-    SaveData::sheepJSON()["9"].set("birthtime", "03-02-2026 00:00:00");
-    spawnSheep(7, "Bo").hunger = 1;
+    SaveData::sheepJSON()["4"].set("birthtime", "03-02-2026 00:00:00");
+    spawnSheep(9, "Ann").hunger = 1;
     SaveData::save();
-    EXPECT_EQ(keysOf(stored()["sheepData"]), (std::vector<std::string>{"7", "9"}));
-    EXPECT_EQ(stored()["sheepData"]["7"]["hunger"].asString(), "1");
-    EXPECT_EQ(stored()["sheepData"]["9"]["birthtime"].asString(), "03-02-2026 00:00:00");
+    EXPECT_EQ(keysOf(stored()["sheepData"]), (std::vector<std::string>{"9", "7", "4"}));
+    EXPECT_EQ(stored()["sheepData"]["9"]["hunger"].asString(), "1");
+    EXPECT_EQ(stored()["sheepData"]["4"]["birthtime"].asString(), "03-02-2026 00:00:00") << "as the pass left it";
 
-    spawnSheep(9, "Ann");
+    spawnSheep(7, "Bo");
+    spawnSheep(4, "Cy");
     SaveData::spawningEnded();
     SaveData::delistSheep(*record().Sheeps.front());
     SaveData::save();
-    EXPECT_EQ(keysOf(stored()["sheepData"]), std::vector<std::string>{"9"}) << "a sheep that left is not kept";
+    EXPECT_EQ(keysOf(stored()["sheepData"]), (std::vector<std::string>{"7", "4"})) << "a sheep that left is not kept";
 }
 
 }  // namespace
