@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,9 @@
 
 namespace ovandrel {
 namespace {
+
+// Device pixels along the longest side of one drawn piece of a picture.
+constexpr float kLargestPiece = 256;
 
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
@@ -68,13 +72,30 @@ void Painter::flush() {
 void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
     if (tint.a <= 0) return;
     use(picture.texture);
+    // The software renderer mis-draws large textured triangles, so a large quad goes as a grid of small ones.
+    const float scale = Screen::pixelScale();
+    const float across = std::max(glm::distance(corners[0], corners[1]), glm::distance(corners[3], corners[2]));
+    const float up = std::max(glm::distance(corners[0], corners[3]), glm::distance(corners[1], corners[2]));
+    const int columns = std::max(1, static_cast<int>(std::ceil(across * scale / kLargestPiece)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(up * scale / kLargestPiece)));
     const int base = static_cast<int>(vertices_.size());
-    // Texture coordinates run from the top left; the corners start at the bottom left.
-    vertices_.push_back(vertex(corners[0], tint, uvAt(picture, {uvMin.x, uvMax.y})));
-    vertices_.push_back(vertex(corners[1], tint, uvAt(picture, {uvMax.x, uvMax.y})));
-    vertices_.push_back(vertex(corners[2], tint, uvAt(picture, {uvMax.x, uvMin.y})));
-    vertices_.push_back(vertex(corners[3], tint, uvAt(picture, {uvMin.x, uvMin.y})));
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
+    for (int row = 0; row <= rows; ++row) {
+        const float v = static_cast<float>(row) / rows;
+        for (int column = 0; column <= columns; ++column) {
+            const float u = static_cast<float>(column) / columns;
+            const Vec2 point = glm::mix(glm::mix(corners[0], corners[1], u), glm::mix(corners[3], corners[2], u), v);
+            // Texture coordinates run from the top left; the corners start at the bottom left.
+            const Vec2 uv{glm::mix(uvMin.x, uvMax.x, u), glm::mix(uvMax.y, uvMin.y, v)};
+            vertices_.push_back(vertex(point, tint, uvAt(picture, uv)));
+        }
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int low = base + row * (columns + 1) + column;
+            const int high = low + columns + 1;
+            for (const int corner : {low, low + 1, high + 1, low, high + 1, high}) indices_.push_back(corner);
+        }
+    }
 }
 
 void Painter::draw(const Picture& picture, const Rect& where, Color tint) {
