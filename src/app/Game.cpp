@@ -20,6 +20,7 @@
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "scenes/GameScenes.h"
+#include "server/ServerPlatform.h"
 
 namespace ovandrel {
 namespace {
@@ -63,6 +64,7 @@ Game::Game(Setup setup) {
         throw StartupError(error.what());
     }
     Platform::install(platform_->platform());
+    MorvaneConnection::usePlatform(Platform::current());
     connectServer(setup.options);
     engine_ = std::make_unique<Engine>();
     display_ = setup.headless ? Display::openHeadless() : Display::openWindow(kGameName);

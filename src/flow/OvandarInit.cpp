@@ -19,6 +19,7 @@
 #include "state/SettingData.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
+#include "ui/text/FontLibrary.h"
 #include "widgets/Loading.h"
 #include "widgets/TextEffect.h"
 
@@ -71,6 +72,7 @@ void OvandarInit::awake() {
     AutoDecideDefaultLanguage();
     SaveData::load();
     Language::loadFromResources("Text/" + language());
+    FontLibrary::shared().setLanguage(language());
     showLogo();
     GameServer::setGame(BuildSettings::current().gameID);
 }
