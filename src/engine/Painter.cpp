@@ -69,8 +69,34 @@ void Painter::flush() {
     indices_.clear();
 }
 
+// An upright picture goes as a plain copy, which the software renderer blends many times faster than triangles.
+bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
+    const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
+                         corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
+    if (!upright) return false;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(picture.texture, nullptr, nullptr, &width, &height) != 0) return false;
+    const Vec2 from = uvAt(picture, uvMin) * Vec2(width, height);
+    const Vec2 to = uvAt(picture, uvMax) * Vec2(width, height);
+    if (from.x >= to.x || from.y >= to.y) return false;
+    flush();
+    const SDL_Rect source{static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
+                          static_cast<int>(std::lround(to.x - from.x)), static_cast<int>(std::lround(to.y - from.y))};
+    const Vec2 topLeft = toPixels(corners[3]);
+    const Vec2 bottomRight = toPixels(corners[1]);
+    const SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_SetTextureColorMod(picture.texture, byte(tint.r), byte(tint.g), byte(tint.b));
+    SDL_SetTextureAlphaMod(picture.texture, byte(tint.a));
+    SDL_RenderCopyF(renderer_, picture.texture, &source, &target);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    return true;
+}
+
 void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
     if (tint.a <= 0) return;
+    if (picture.texture && copy(picture, corners, tint, uvMin, uvMax)) return;
     use(picture.texture);
     // The software renderer mis-draws large textured triangles, so a large quad goes as a grid of small ones.
     const float scale = Screen::pixelScale();
