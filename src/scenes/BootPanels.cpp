@@ -44,13 +44,15 @@ Label& note(Transform& content, const char* name, std::string key, float height,
 // A soft caption over a value in large letters, as the pass shows the id and the password.
 Label& field(Transform& content, const char* name, const char* caption, float y) {
     Label& heading =
-        SceneParts::text(content, std::string(name) + "Caption", caption, Theme::kSmallText, {kInner, 36}, {0, y + 44});
+        SceneParts::text(content, std::string(name) + "Caption", caption, Theme::kSmallText, {kInner, 36}, {0, y + 60});
     heading.setColor(Theme::kTextSoft);
     Theme::outlinedPatch(content, std::string(name) + "Well", {kInner, 64}, Theme::kButter)
         .transform()
         .parent()
         ->setLocalPosition({0, y, 0});
-    return SceneParts::text(content, name, "", Theme::kTitleText, {kInner - 20, 60}, {0, y});
+    Label& value = Theme::label(content, name, "", Theme::kTitleText, {kInner - 20, 60});
+    value.transform().setLocalPosition({0, y, 0});
+    return value;
 }
 
 // Login buttons take their press themselves, and tint only what the login tells them to.
