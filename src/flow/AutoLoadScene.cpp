@@ -14,7 +14,7 @@ Routine AutoLoadScene::addScene() {
     co_await seconds(delay);
     startTime = time().now() + delay2;
     const auto load = engine().scenes().load(scene, SceneManager::Mode::additive);
-    co_await until([load] { return load->done; });
+    while (!load->done) co_await nextFrame();
     while (time().now() < startTime) co_await nextFrame();
     gameObject().destroy();
 }

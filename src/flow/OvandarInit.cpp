@@ -110,7 +110,7 @@ Routine OvandarInit::startSequence() {
     GameServer::updatePKey(bound(&OvandarInit::pKeyUpdated));
     if (!soundInited_) {
         const auto load = engine().scenes().load(kAudioScene, SceneManager::Mode::additive);
-        co_await until([load] { return load->done; });
+        while (!load->done) co_await nextFrame();
     }
     soundInited_ = true;
 }
@@ -137,7 +137,7 @@ void OvandarInit::pKeyUpdated(OptionalText error, OptionalText /*message*/) {
 Routine OvandarInit::VersionChecker(std::string gameID) {
     const BuildSettings::Web& web = BuildSettings::current().web;
     const auto reply = Platform::current().http.post(web.makerBase + web.versionCheckPage, {{"game", gameID}});
-    co_await until([reply] { return reply->done(); });
+    while (!reply->done()) co_await nextFrame();
     if (!reply->error().empty()) co_return;
     const int latest = versionNumber(reply->body());
     logs::debug("OvandarInit.VersionChecker : {}", latest);

@@ -42,14 +42,11 @@ void SignInSheet::present(SocialNetwork network, Answer answer) {
 void SignInSheet::accept() {
     const TextInput* input = name.get();
     if (!input || input->text().empty()) return;
-    const std::string typed = input->text();
-    answer(typed);
-    gameObject().setActive(false);
+    answer(input->text());
 }
 
 void SignInSheet::cancel() {
     answer(std::nullopt);
-    gameObject().setActive(false);
 }
 
 void SignInSheet::onDisable() {
@@ -60,11 +57,13 @@ void SignInSheet::onDestroy() {
     if (waiting) answer(std::nullopt);
 }
 
-void SignInSheet::answer(const std::optional<std::string>& typed) {
+// The sheet goes before the answer is given, since the answer may ask for the sheet again at once.
+void SignInSheet::answer(std::optional<std::string> typed) {
     if (!waiting) return;
     waiting = false;
     const Answer done = std::move(pending);
     pending = {};
+    gameObject().setActive(false);
     done(typed);
 }
 

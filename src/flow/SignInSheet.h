@@ -32,7 +32,7 @@ protected:
     void onDestroy() override;
 
 private:
-    void answer(const std::optional<std::string>& name);
+    void answer(std::optional<std::string> name);
 
     Handle<Label> title;
     Handle<TextInput> name;

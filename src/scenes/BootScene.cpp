@@ -125,8 +125,9 @@ void buildBootScene(Scene& scene) {
     GameObject& pass = BootPanels::passPanel(root);
     GameObject& offline = BootPanels::offlineAlert(root, boot);
     GameObject& oldVersion = BootPanels::oldVersionAlert(root, boot);
-    BootPanels::signInSheet(root);
     SceneParts::loadingOverlay(root);
+    // The sign-in stands for a system sheet, which opens over the busy overlay of the login that asked for it.
+    BootPanels::signInSheet(root);
     SceneParts::noticeService();
 
     boot.setParts({.versionLB = versionLabel,
