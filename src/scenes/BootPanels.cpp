@@ -78,12 +78,12 @@ GameObject& BootPanels::passPanel(Transform& root) {
 
 GameObject& BootPanels::recoverPanel(Transform& root) {
     Theme::PanelParts panel = hiddenPanel(root, "recoverPanel", kPanelSize, "recoverTitle", true);
-    note(panel.content, "recoverHint", "recoverHint", 100, 200);
-    SceneParts::text(panel.content, "recoverIdCaption", "accountId", Theme::kSmallText, {kInner, 36}, {0, 120});
+    note(panel.content, "recoverHint", "recoverHint", 100, 196);
+    SceneParts::text(panel.content, "recoverIdCaption", "accountId", Theme::kSmallText, {kInner, 36}, {0, 136});
     TextInput& id = SceneParts::inputBox(panel.content, "recoverId", kInput, {0, 70}, "000.000.000");
     id.setLimit(kIdLimit);
-    SceneParts::text(panel.content, "recoverPassCaption", "password", Theme::kSmallText, {kInner, 36}, {0, -10});
-    TextInput& pass = SceneParts::inputBox(panel.content, "recoverPass", kInput, {0, -60});
+    SceneParts::text(panel.content, "recoverPassCaption", "password", Theme::kSmallText, {kInner, 36}, {0, -4});
+    TextInput& pass = SceneParts::inputBox(panel.content, "recoverPass", kInput, {0, -70});
     pass.setLimit(kPasswordLimit);
     pass.setMasked(true);
     panel.object.addComponent<RecoverPanel>().setInputs(id, pass);
@@ -126,7 +126,7 @@ GameObject& BootPanels::signInSheet(Transform& root) {
     Theme::PanelParts panel = hiddenPanel(root, "signInSheet", kPanelSize, "fbLogin", false);
     Label& standIn = note(panel.content, "standInNote", "standInNote", 150, 170);
     standIn.setColor(Theme::kTextSoft);
-    SceneParts::text(panel.content, "signInCaption", "nameHint", Theme::kSmallText, {kInner, 36}, {0, 80});
+    SceneParts::text(panel.content, "signInCaption", "nameHint", Theme::kSmallText, {kInner, 36}, {0, 96});
     TextInput& name = SceneParts::inputBox(panel.content, "signInName", kInput, {0, 30});
     name.setLimit(kNameLimit);
     SignInSheet& sheet = panel.object.addComponent<SignInSheet>();

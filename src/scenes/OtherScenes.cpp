@@ -38,6 +38,7 @@ constexpr float kStoryFade = 1;
 // The whole screen, wherever the text has rolled to.
 constexpr Rect kAnywhere{{-2000, -3000}, {2000, 3000}};
 
+constexpr Color kVeil = Color::rgb(0xFFF8E7, 0.6f);
 constexpr Vec2 kTermsSize{620, 900};
 constexpr float kBackdropFade = 0.4f;
 constexpr float kBarWidth = 520;
@@ -63,6 +64,11 @@ void buildIntroScene(Scene& scene) {
     const SceneParts::Interface ui = SceneParts::interface(scene, "Intro", Theme::kBlue);
     Transform& root = ui.root.transform();
     backdrop(root);
+    // A soft veil over the meadow, so that the story reads clearly wherever it has rolled to.
+    GameObject& veil = GameObject::create("veil", root);
+    UiSprite& cover = veil.addComponent<UiSprite>();
+    cover.setSize(kScreen + Vec2(40));
+    cover.setColor(kVeil);
     Label& story = SceneParts::text(root, "introStory", "introStory", Theme::kBodyText + 4, kStoryBox, {0, 0});
     story.setLineGap(10);
     story.setOutline(Theme::kTextOutline, Theme::kCream);
