@@ -4,9 +4,11 @@
 #include "flow/OvandarLogin.h"
 #include "flow/RecoverPanel.h"
 #include "server/GameServer.h"
+#include "state/Language.h"
 #include "state/SaveData.h"
 #include "ui/TextInput.h"
 #include "widgets/Loading.h"
+#include "widgets/TextEffect.h"
 
 namespace ovandrel {
 namespace {
@@ -97,6 +99,20 @@ TEST_F(LoginTest, RecoveryTakesTheIdAsShownAndBringsBackTheFarmWithoutAPass) {
     EXPECT_TRUE(reaches(kIntroScene));
     EXPECT_FALSE(showsNow("passClose"));
     EXPECT_EQ(SaveData::instance().playerID, id);
+}
+
+TEST_F(LoginTest, AFarmOfAnotherDeviceWithdrawsQuickLoginWithANotice) {
+    newFarm();
+    player.reset();
+    folder.write("data/device-id", "0123456789abcdef0123456789abcdef");
+    start();
+    play("tap loginNormal");
+    ASSERT_TRUE(shown("loginRegister"));
+    EXPECT_FALSE(showsNow("loginNormal"));
+    EXPECT_FALSE(Loading::instance()->showing());
+    EXPECT_EQ(TextEffect::instance()->noticeLabel()->plainText(), TextLocalization::Language::text("deviceErr"));
+    EXPECT_TRUE(preferences().has("log"));
+    EXPECT_EQ(activeScene(), kBootScene);
 }
 
 TEST_F(LoginTest, ACancelledSignInIsTriedOnceMoreThenOffersARestartThatWorks) {
