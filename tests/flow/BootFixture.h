@@ -30,6 +30,11 @@ protected:
     BootFixture() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The player's own folders, such as the pictures that snapshots go to, are the test's.
+        setenv("HOME", (folder / "home").c_str(), 1);
+        unsetenv("XDG_PICTURES_DIR");
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DATA_HOME");
     }
     ~BootFixture() override { player.reset(); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BootFixture.h"
 #include "flow/OvandarLogin.h"
 #include "flow/RecoverPanel.h"
@@ -55,6 +57,12 @@ TEST_F(LoginTest, ANewFarmShowsItsPassBeforeTheFirstRunSceneAndIsOfferedQuickLog
     EXPECT_FALSE(textOf("passWord").empty());
     EXPECT_EQ(SaveData::instance().playerID, id);
     EXPECT_EQ(SaveData::instance().playerName.rfind(OvandarLogin::kDefaultName, 0), 0u);
+    play("tap passShot");
+    const auto pictures = folder / "home/Pictures";
+    ASSERT_TRUE(std::filesystem::is_directory(pictures));
+    const auto picture = std::filesystem::directory_iterator(pictures)->path().filename().string();
+    EXPECT_EQ(picture.rfind("Ovandrel2(", 0), 0u) << picture;
+    EXPECT_EQ(picture.size(), std::string("Ovandrel2(yyyy-MM-dd_HH:mm:ss).png").size()) << picture;
     // The boot waits on the pass for as long as the player reads it.
     player->wait(5);
     EXPECT_EQ(activeScene(), kBootScene);
