@@ -21,6 +21,7 @@ namespace {
 
 // The notices draw with a camera of their own, above every scene, and only their own layer.
 constexpr int kNoticeLayer = 5;
+constexpr const char* kNoticeCamera = "Notice Camera";
 constexpr int kNoticeDepth = 100;
 constexpr int kNoticeOrder = 100;
 constexpr const char* kFloatingText = "Interface/FloatingText";
@@ -79,23 +80,29 @@ void SceneParts::noticeService() {
             label.setOutline(Theme::kTextOutline, Theme::kCream);
         });
     }
-    GameObject& eye = GameObject::create("Notice Camera");
-    eye.setLayer(kNoticeLayer);
-    Camera& camera = eye.addComponent<Camera>();
-    camera.orthographicSize = Camera::kInterfaceSize;
-    camera.depth = kNoticeDepth;
-    camera.cullingMask = 1u << kNoticeLayer;
+    // A restart ends the service but keeps its camera.
+    SceneManager& scenes = Engine::instance().scenes();
+    GameObject* kept = scenes.kept().find(kNoticeCamera);
+    GameObject& eye = kept ? *kept : GameObject::create(kNoticeCamera);
+    Camera* camera = eye.getComponent<Camera>();
+    if (!camera) {
+        eye.setLayer(kNoticeLayer);
+        camera = &eye.addComponent<Camera>();
+        camera->orthographicSize = Camera::kInterfaceSize;
+        camera->depth = kNoticeDepth;
+        camera->cullingMask = 1u << kNoticeLayer;
+    }
 
     GameObject& service = GameObject::create("notices", eye.transform());
     service.setLayer(kNoticeLayer);
     UiRoot& root = service.addComponent<UiRoot>();
-    root.setCamera(&camera);
+    root.setCamera(camera);
     root.setSortingOrder(kNoticeOrder);
     Label& notice = Theme::label(service.transform(), "notice", "", Theme::kBodyText, kNoticeBox);
     notice.setMarkup(true);
     notice.transform().setLocalPosition({0, kNoticeHeight, 0});
-    service.addComponent<TextEffect>().setParts(camera, notice, kFloatingText);
-    Engine::instance().scenes().keepAcrossLoads(eye);
+    service.addComponent<TextEffect>().setParts(*camera, notice, kFloatingText);
+    if (!kept) scenes.keepAcrossLoads(eye);
 }
 
 TextInput& SceneParts::inputBox(Transform& parent, std::string name, Vec2 size, Vec2 at, std::string hint) {

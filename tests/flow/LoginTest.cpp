@@ -138,6 +138,12 @@ TEST_F(LoginTest, ACancelledSignInIsTriedOnceMoreThenOffersARestartThatWorks) {
     play("tap restart");
     EXPECT_TRUE(shown("loginGoogle"));
     EXPECT_FALSE(showsNow("offlineAlert"));
+    // The restart made the notices anew, on the camera they had.
+    const Scene& kept = Engine::instance().scenes().kept();
+    int noticeCameras = 0;
+    for (std::size_t i = 0; i < kept.rootCount(); ++i) noticeCameras += kept.root(i).name() == "Notice Camera";
+    EXPECT_EQ(noticeCameras, 1);
+    ASSERT_NE(TextEffect::instance(), nullptr);
     play("tap loginGoogle");
     ASSERT_TRUE(shown("signInName"));
     typeInto("signInName", "Wren");
