@@ -15,6 +15,7 @@ constexpr const char* kCommands = R"(Commands, one a line on standard input:
   type TEXT, back                   keyboard
   wait SECONDS, until T             let game time pass; wait for a target to show
   list                              one line of JSON: what is shown, and whether it takes touches
+  state                             one line of JSON: the save record
   shot FILE.png                     the screen as the player sees it
 T is an object's name, a label's text in double quotes, or X,Y in screen units from the bottom left.)";
 

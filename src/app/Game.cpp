@@ -8,6 +8,7 @@
 
 #include "base/BuildInfo.h"
 #include "base/BuildSettings.h"
+#include "base/Json.h"
 #include "base/Log.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -21,6 +22,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "scenes/GameScenes.h"
 #include "server/ServerPlatform.h"
+#include "ui/text/FontLibrary.h"
 
 namespace ovandrel {
 namespace {
@@ -118,8 +120,17 @@ void Game::startLocalServer() {
 void Game::checkResources() const {
     for (const char* name : kEssentialResources) {
         const auto file = Resources::locate(name);
-        if (!file || !std::filesystem::is_regular_file(*file))
-            throw StartupError("missing resource " + (Resources::root() / name).string());
+        const auto text = file ? Resources::read(name) : std::nullopt;
+        if (!text) throw StartupError("missing resource " + (Resources::root() / name).string());
+        std::string fault;
+        const auto table = Json::tryParse(*text, &fault);
+        if (!table) throw StartupError("broken resource " + file->string() + ": " + fault);
+        if (!table->isObject()) throw StartupError("broken resource " + file->string() + ": not a JSON object");
+    }
+    try {
+        FontLibrary::shared();
+    } catch (const std::runtime_error& error) {
+        throw StartupError(error.what());
     }
 }
 

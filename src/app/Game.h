@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "app/CommandLine.h"
+#include "platform/DeviceClock.h"
 
 namespace ovandrel {
 
-class DeviceClock;
 class Display;
 class Engine;
 class DesktopPlatform;

@@ -22,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "platform/scripted/ScriptedClock.h"
+#include "state/SaveData.h"
 #include "ui/Label.h"
 #include "ui/UiRoot.h"
 
@@ -285,6 +286,9 @@ std::string ScriptPlayer::run(std::string_view line) {
     } else if (command == "list") {
         need(words, 0, "list");
         return list();
+    } else if (command == "state") {
+        need(words, 0, "state");
+        return Json::parse(SaveData::saveText()).dump();
     } else if (command == "shot") {
         need(words, 1, "shot FILE.png");
         if (!game_->display().screenshot(words.arguments[0]))

@@ -1,8 +1,11 @@
 #include "scenes/Theme.h"
 
 #include <algorithm>
+#include <array>
 
+#include "base/Json.h"
 #include "engine/GameObject.h"
+#include "state/TextAsset.h"
 #include "ui/Blocker.h"
 #include "ui/ProgressBar.h"
 #include "ui/TouchArea.h"
@@ -12,15 +15,23 @@
 namespace ovandrel {
 namespace {
 
+constexpr const char* kArt = "Art/Theme/";
+constexpr const char* kTable = "Art/Theme/theme";
 // Far larger than any window, so that the shade and the blocker cover the bars too.
 constexpr Vec2 kEverywhere{4000, 4000};
-constexpr Vec3 kDropShadow{0, -7, 0};
-constexpr Color kShadow = Color::rgb(0x5B3A29, 0.25f);
-constexpr float kTagHeight = 64;
-constexpr float kCountdownHeight = 48;
-constexpr float kStarGap = 6;
-// Raised above the frame's top edge by this share of the banner's height.
+constexpr Vec2 kTagSize{200, 64};
+constexpr Vec2 kCountdownSize{180, 48};
+constexpr float kStarGap = 4;
+// The label of a button sits this far above the middle, on the face above its lip.
+constexpr float kButtonLabelRise = 5;
+// The price tag's hole takes its left end; the amount goes on the body.
+constexpr float kTagHole = 40;
+// The banner rises above the frame's top edge by this share of its height.
 constexpr float kBannerRise = 0.45f;
+// The close button's centre, in from the frame's top right corner.
+constexpr Vec2 kCloseInset{28, 18};
+// A fill narrower than its two end caps is drawn as a whole, shrunk.
+constexpr float kShortestSlicedFill = 36;
 
 GameObject& child(Transform& parent, std::string name, Vec2 position) {
     GameObject& object = GameObject::create(std::move(name), parent);
@@ -35,7 +46,51 @@ UiSprite& patch(GameObject& object, Vec2 size, Color colour) {
     return sprite;
 }
 
+/// The margins of each piece from the art's table, read once: left, bottom, right, top.
+std::optional<std::array<float, 4>> margins(std::string_view name) {
+    static const Json table = TextAsset::object(kTable).value_or(Json::object());
+    const Json slice = table[std::string(name)]["slice"];
+    if (!slice.isObject()) return std::nullopt;
+    return std::array<float, 4>{slice["left"].asFloat(), slice["bottom"].asFloat(), slice["right"].asFloat(),
+                                slice["top"].asFloat()};
+}
+
+const char* buttonPiece(Theme::ButtonColour colour) {
+    switch (colour) {
+        case Theme::ButtonColour::blue: return "button_blue";
+        case Theme::ButtonColour::green: return "button_green";
+        case Theme::ButtonColour::red: return "button_red";
+        case Theme::ButtonColour::yellow: return "button_yellow";
+        case Theme::ButtonColour::cream: return "button_cream";
+    }
+    return "button_cream";
+}
+
+const char* barPiece(Theme::BarColour colour) {
+    switch (colour) {
+        case Theme::BarColour::green: return "bar_green";
+        case Theme::BarColour::orange: return "bar_orange";
+        case Theme::BarColour::pink: return "bar_pink";
+    }
+    return "bar_green";
+}
+
 }  // namespace
+
+std::string Theme::piece(std::string_view name) {
+    return std::string(kArt) + std::string(name) + ".svg";
+}
+
+UiSprite& Theme::sprite(GameObject& object, std::string_view name, Vec2 size) {
+    UiSprite& sprite = object.addComponent<UiSprite>();
+    sprite.setSpriteName(piece(name));
+    sprite.setSize(size);
+    if (const auto sides = margins(name)) {
+        sprite.setKind(UiSprite::Kind::sliced);
+        sprite.setBorders(*sides);
+    }
+    return sprite;
+}
 
 Color Theme::colourOf(ButtonColour colour) {
     switch (colour) {
@@ -48,11 +103,11 @@ Color Theme::colourOf(ButtonColour colour) {
     return kCream;
 }
 
-UiSprite& Theme::outlinedPatch(Transform& parent, std::string name, Vec2 size, Color colour) {
-    GameObject& rim = child(parent, std::move(name), Vec2(0));
-    patch(rim, size + Vec2(2 * kOutlineWidth), kOutline);
-    GameObject& face = child(rim.transform(), "face", Vec2(0));
-    return patch(face, size, colour);
+GameObject& Theme::shade(Transform& window) {
+    GameObject& cover = child(window, "shade", Vec2(0));
+    patch(cover, kEverywhere, kShade);
+    cover.addComponent<Blocker>();
+    return cover;
 }
 
 Label& Theme::label(Transform& parent, std::string name, std::string_view text, float size, Vec2 box, bool onColour) {
@@ -72,68 +127,66 @@ Label& Theme::label(Transform& parent, std::string name, std::string_view text, 
 
 Theme::PanelParts Theme::panel(Transform& parent, std::string name, Vec2 size, std::string_view title, bool closable) {
     GameObject& object = child(parent, std::move(name), Vec2(0));
-    GameObject& shade = child(object.transform(), "shade", Vec2(0));
-    patch(shade, kEverywhere, kShade);
-    shade.addComponent<Blocker>();
-
-    GameObject& shadow = child(object.transform(), "shadow", kDropShadow);
-    patch(shadow, size + Vec2(2 * kOutlineWidth), kShadow);
-    UiSprite& frame = outlinedPatch(object.transform(), "frame", size, kCream);
-    frame.gameObject().addComponent<TouchArea>();
+    shade(object.transform());
+    GameObject& frameObject = child(object.transform(), "frame", Vec2(0));
+    UiSprite& frame = sprite(frameObject, "panel", size);
+    frameObject.addComponent<TouchArea>();
 
     const float top = size.y / 2;
-    const Vec2 bannerSize{std::min(size.x * 0.6f, size.x - 2 * kCloseSize), kBannerHeight};
-    UiSprite& banner = outlinedPatch(object.transform(), "banner", bannerSize, kRed);
-    banner.transform().parent()->setLocalPosition({0, top + kBannerHeight * (0.5f - kBannerRise) - kOutlineWidth, 0});
-    Label& heading = label(banner.transform(), "title", title, kTitleText, bannerSize - Vec2(kPadding, 8), true);
+    const Vec2 bannerSize{std::min(size.x * 0.62f, size.x - 2 * kCloseSize), kBannerHeight};
+    GameObject& banner = child(object.transform(), "banner", {0, top + kBannerHeight * (0.5f - kBannerRise)});
+    sprite(banner, "banner", bannerSize);
+    Label& heading = label(banner.transform(), "title", title, kTitleText, bannerSize - Vec2(2 * kPadding, 20), true);
+    heading.transform().setLocalPosition({0, 2, 0});
 
     GameObject* close = nullptr;
     if (closable) {
-        UiSprite& face = outlinedPatch(object.transform(), "close", Vec2(kCloseSize - 2 * kOutlineWidth), kButter);
-        close = &face.transform().parent()->gameObject();
-        close->transform().setLocalPosition({size.x / 2 - kCloseSize * 0.3f, top - kCloseSize * 0.2f, 0});
-        label(face.transform(), "cross", "\xC3\x97", kTitleText + 12, Vec2(kCloseSize * 0.8f));
+        close = &child(object.transform(), "close", {size.x / 2 - kCloseInset.x, top - kCloseInset.y});
+        UiSprite& face = sprite(*close, "close", Vec2(kCloseSize));
         close->addComponent<TouchArea>();
-        close->addComponent<CloseParentObject>();
+        close->addComponent<CloseParentObject>().setTarget(face);
     }
 
     GameObject& content = child(object.transform(), "content", {0, -kBannerHeight * (1 - kBannerRise) / 2});
     return {object, frame, heading, close, content.transform()};
 }
 
-Theme::ButtonParts Theme::button(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
-                                 std::string_view text, std::string icon) {
+Theme::FaceParts Theme::buttonFace(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
+                                   std::string_view text, std::string icon) {
     size.y = std::max(size.y, kButtonHeight);
     GameObject& object = child(parent, std::move(name), Vec2(0));
-    GameObject& shadow = child(object.transform(), "shadow", kDropShadow);
-    patch(shadow, size + Vec2(2 * kOutlineWidth), kShadow);
-    patch(object, size + Vec2(2 * kOutlineWidth), kOutline);
-    GameObject& faceObject = child(object.transform(), "face", Vec2(0));
-    UiSprite& face = patch(faceObject, size, colourOf(colour));
-    // The rim holds the touch area; the face takes the press tint.
+    UiSprite& face = sprite(object, buttonPiece(colour), size);
     object.addComponent<TouchArea>();
-    Button& button = object.addComponent<Button>();
-    button.setTarget(face);
 
     const bool light = colour == ButtonColour::cream || colour == ButtonColour::yellow;
     UiSprite* picture = nullptr;
-    Vec2 labelBox = size - Vec2(kPadding, 8);
-    Vec2 labelAt{0};
+    Vec2 labelBox = size - Vec2(2 * kPadding, 28);
+    Vec2 labelAt{0, kButtonLabelRise};
     if (!icon.empty()) {
-        GameObject& iconObject = child(faceObject.transform(), "icon", {-size.x / 2 + kPadding + kIconSize / 2, 0});
+        GameObject& iconObject =
+            child(object.transform(), "icon", {-size.x / 2 + kPadding + kIconSize / 2, kButtonLabelRise});
         picture = &iconObject.addComponent<UiSprite>();
         picture->setSpriteName(std::move(icon));
         picture->setSize(Vec2(kIconSize));
         labelBox.x -= kIconSize + kPadding / 2;
         labelAt.x = (kIconSize + kPadding / 2) / 2;
     }
-    Label& caption = label(faceObject.transform(), "label", text, kButtonText, labelBox, !light);
+    Label& caption = label(object.transform(), "label", text, kButtonText, labelBox, !light);
     caption.transform().setLocalPosition({labelAt, 0});
-    return {object, face, caption, button, picture};
+    return {object, face, caption, picture};
+}
+
+Theme::ButtonParts Theme::button(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
+                                 std::string_view text, std::string icon) {
+    FaceParts parts = buttonFace(parent, std::move(name), colour, size, text, std::move(icon));
+    Button& button = parts.object.addComponent<Button>();
+    button.setTarget(parts.face);
+    return {parts.object, parts.face, parts.label, button, parts.icon};
 }
 
 void Theme::markTab(UiSprite& face, bool selected) {
-    face.setColor(selected ? kButter : kTan);
+    face.setSpriteName(selected ? tabOn() : tabOff());
+    if (const auto sides = margins(selected ? "tab_on" : "tab_off")) face.setBorders(*sides);
 }
 
 Theme::TabParts Theme::tabs(Transform& parent, std::string name, float width, const std::vector<std::string>& labels) {
@@ -144,13 +197,12 @@ Theme::TabParts Theme::tabs(Transform& parent, std::string name, float width, co
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const float x = -width / 2 + each * (static_cast<float>(i) + 0.5f);
         GameObject& tab = child(row.transform(), "tab" + std::to_string(i), {x, 0});
-        patch(tab, {each - kOutlineWidth, kTabHeight}, kOutline);
-        GameObject& faceObject = child(tab.transform(), "face", Vec2(0));
-        UiSprite& face = patch(faceObject, {each - 3 * kOutlineWidth, kTabHeight - 2 * kOutlineWidth}, kTan);
+        UiSprite& face = sprite(tab, "tab_off", {each, kTabHeight});
         tab.addComponent<TouchArea>();
         Button& button = tab.addComponent<Button>();
         button.setTarget(face);
-        Label& caption = label(faceObject.transform(), "label", labels[i], kBodyText, face.size() - Vec2(12, 8));
+        Label& caption = label(tab.transform(), "label", labels[i], kBodyText, {each - 2 * kPadding, kTabHeight - 36});
+        caption.transform().setLocalPosition({0, 2, 0});
         parts.tabs.push_back({tab, face, caption, button, nullptr});
     }
     selectTab(parts, 0);
@@ -158,27 +210,25 @@ Theme::TabParts Theme::tabs(Transform& parent, std::string name, float width, co
 }
 
 void Theme::selectTab(TabParts& row, std::size_t tab) {
-    for (std::size_t i = 0; i < row.tabs.size(); ++i) {
-        const Color colour = i == tab ? kButter : kTan;
-        row.tabs[i].face.setColor(colour);
-        row.tabs[i].button.setNormalColor(colour);
-    }
+    for (std::size_t i = 0; i < row.tabs.size(); ++i) markTab(row.tabs[i].face, i == tab);
 }
 
-Theme::BarParts Theme::progressBar(Transform& parent, std::string name, float width, Color colour, bool captioned) {
+Theme::BarParts Theme::progressBar(Transform& parent, std::string name, float width, BarColour colour, bool captioned) {
     GameObject& object = child(parent, std::move(name), Vec2(0));
-    patch(object, {width + 2 * kOutlineWidth, kBarHeight + 2 * kOutlineWidth}, kOutline);
-    GameObject& track = child(object.transform(), "track", Vec2(0));
-    patch(track, {width, kBarHeight}, kTrack);
-    // The fill grows from the left edge.
-    GameObject& fillObject = child(track.transform(), "fill", {-width / 2, 0});
-    UiSprite& fill = patch(fillObject, {width, kBarHeight}, colour);
+    sprite(object, "bar_track", {width, kBarHeight});
+    // The fill grows from the left end.
+    GameObject& fillObject = child(object.transform(), "fill", {-width / 2, 0});
+    UiSprite& fill = sprite(fillObject, barPiece(colour), {width, kBarHeight});
     fill.setPivot({0, 0.5f});
     ProgressBar& bar = object.addComponent<ProgressBar>();
     bar.setForeground(fill);
+    bar.changed.connect(bindTo(fill, [&fill](float) {
+        const float shown = fill.size().x;
+        fill.setKind(shown < kShortestSlicedFill ? UiSprite::Kind::simple : UiSprite::Kind::sliced);
+    }));
     Label* caption = nullptr;
     if (captioned) {
-        caption = &label(object.transform(), "caption", "", kSmallText, {width, kBarHeight + 2 * kOutlineWidth}, true);
+        caption = &label(object.transform(), "caption", "", kSmallText, {width - 2 * kPadding, kBarHeight + 8}, true);
         caption->setOutline(2);
     }
     return {object, bar, fill, caption};
@@ -186,17 +236,16 @@ Theme::BarParts Theme::progressBar(Transform& parent, std::string name, float wi
 
 Theme::PriceParts Theme::priceTag(Transform& parent, std::string name, Currency currency, std::string_view amount) {
     GameObject& object = child(parent, std::move(name), Vec2(0));
-    const Vec2 size{200, kTagHeight};
-    UiSprite& tag = outlinedPatch(object.transform(), "tag", size, kCream);
-    const Vec2 iconAt{-size.x / 2 + kIconSize / 2 + 6, 0};
-    GameObject& coinObject = child(tag.transform(), "coin", iconAt);
-    UiSprite& coin = outlinedPatch(coinObject.transform(), "disc", Vec2(kIconSize - 2 * kOutlineWidth), kYellow);
-    GameObject& gemObject = child(tag.transform(), "gem", iconAt);
-    UiSprite& gem = outlinedPatch(gemObject.transform(), "stone", Vec2(kIconSize - 2 * kOutlineWidth), kBlue);
-    gemObject.transform().setLocalRotation(45);
-    gemObject.transform().setLocalScale(Vec3(0.8f));
-    Label& text = label(tag.transform(), "amount", amount, kBodyText, {size.x - kIconSize - 30, size.y - 8});
-    text.transform().setLocalPosition({kIconSize / 2, 0, 0});
+    sprite(object, "price_tag", kTagSize);
+    const Vec2 iconAt{-kTagSize.x / 2 + kTagHole + kIconSize / 2 - 8, 0};
+    GameObject& coinObject = child(object.transform(), "coin", iconAt);
+    UiSprite& coin = sprite(coinObject, "coin", Vec2(kIconSize));
+    GameObject& gemObject = child(object.transform(), "gem", iconAt);
+    UiSprite& gem = sprite(gemObject, "gem", Vec2(kIconSize));
+    const float left = iconAt.x + kIconSize / 2 + 4;
+    const float right = kTagSize.x / 2 - 18;
+    Label& text = label(object.transform(), "amount", amount, kBodyText, {right - left, kTagSize.y - 16});
+    text.transform().setLocalPosition({(left + right) / 2, 0, 0});
     text.setAlignment(TextAlign::right);
     PriceParts parts{object, coin, gem, text};
     setPrice(parts, currency, amount);
@@ -204,8 +253,8 @@ Theme::PriceParts Theme::priceTag(Transform& parent, std::string name, Currency 
 }
 
 void Theme::setPrice(PriceParts& tag, Currency currency, std::string_view amount) {
-    tag.coin.transform().parent()->parent()->gameObject().setActive(currency == Currency::coin);
-    tag.gem.transform().parent()->parent()->gameObject().setActive(currency == Currency::gem);
+    tag.coin.gameObject().setActive(currency == Currency::coin);
+    tag.gem.gameObject().setActive(currency == Currency::gem);
     tag.amount.setText(std::string(amount));
 }
 
@@ -215,11 +264,8 @@ Theme::StarParts Theme::starRow(Transform& parent, std::string name, int grade) 
     const float step = kStarSize + kStarGap;
     for (int i = 0; i < kMostStars; ++i) {
         const float x = (static_cast<float>(i) - (kMostStars - 1) / 2.0f) * step;
-        Label& star =
-            label(object.transform(), "star" + std::to_string(i), "\xE2\x98\x85", kStarSize + 8, Vec2(kStarSize + 8));
-        star.transform().setLocalPosition({x, 0, 0});
-        star.setOutline(kTextOutline);
-        parts.stars.push_back(&star);
+        GameObject& star = child(object.transform(), "star" + std::to_string(i), {x, 0});
+        parts.stars.push_back(&sprite(star, "star_empty", Vec2(kStarSize)));
     }
     setStars(parts, grade);
     return parts;
@@ -227,15 +273,14 @@ Theme::StarParts Theme::starRow(Transform& parent, std::string name, int grade) 
 
 void Theme::setStars(StarParts& row, int grade) {
     for (std::size_t i = 0; i < row.stars.size(); ++i) {
-        row.stars[i]->setColor(static_cast<int>(i) < grade ? kStarLit : kStarFaded);
+        row.stars[i]->setSpriteName(piece(static_cast<int>(i) < grade ? "star_full" : "star_empty"));
     }
 }
 
 Theme::CountdownParts Theme::countdownLabel(Transform& parent, std::string name, std::string_view text) {
-    const Vec2 size{180, kCountdownHeight};
-    UiSprite& pill = outlinedPatch(parent, std::move(name), size, kButter);
-    return {pill.transform().parent()->gameObject(),
-            label(pill.transform(), "time", text, kSmallText, size - Vec2(12, 4))};
+    GameObject& object = child(parent, std::move(name), Vec2(0));
+    sprite(object, "name_tag", kCountdownSize);
+    return {object, label(object.transform(), "time", text, kSmallText, kCountdownSize - Vec2(24, 8))};
 }
 
 }  // namespace ovandrel

@@ -18,7 +18,8 @@ class Transform;
 class UiSprite;
 
 /// The one look of the game's interface: its named colours and sizes, and the builders that assemble every panel
-/// from the same frame, title banner, close button, buttons, tabs, bars, price tag, stars and countdown.
+/// from the same pieces of art (`Art/Theme/`): frame, title banner, close button, buttons, tabs, bars, price tag,
+/// stars and countdown. A piece that stretches keeps its corners, by the margins that the art's table gives.
 class Theme {
 public:
     // The palette.
@@ -54,7 +55,7 @@ public:
     static constexpr float kTabHeight = 96;
     static constexpr float kBarHeight = 32;
     static constexpr float kCloseSize = 96;
-    static constexpr float kBannerHeight = 84;
+    static constexpr float kBannerHeight = 88;
     static constexpr float kPadding = 24;
     static constexpr float kIconSize = 56;
 
@@ -66,14 +67,18 @@ public:
     static constexpr Color kRedTextLeaving = RedText::kLeaving;
     static constexpr float kRedTextSize = RedText::kFontSize;
 
-    // Stars of a breed's grade: lit up to the grade, the rest faded.
-    static constexpr Color kStarLit = kYellow;
-    static constexpr Color kStarFaded = Color::rgb(0xE3D6C4);
+    // Stars of a breed's grade: earned up to the grade, the rest empty.
     static constexpr int kMostStars = 5;
     static constexpr float kStarSize = 48;
 
     enum class ButtonColour { blue, green, red, yellow, cream };
+    enum class BarColour { green, orange, pink };
     enum class Currency { coin, gem };
+
+    /// The picture of a piece of the theme's art, such as "panel" or "tab_on".
+    static std::string piece(std::string_view name);
+    /// A widget that shows a piece at `size`; stretched in nine slices when the piece has margins.
+    static UiSprite& sprite(GameObject& object, std::string_view name, Vec2 size);
 
     struct PanelParts {
         GameObject& object;
@@ -109,7 +114,7 @@ public:
     };
     struct StarParts {
         GameObject& object;
-        std::vector<Label*> stars;
+        std::vector<UiSprite*> stars;
     };
 
     /// A cream panel of `size` with a red title banner across its top edge and, when `closable`, a round close
@@ -117,6 +122,15 @@ public:
     static PanelParts panel(Transform& parent, std::string name, Vec2 size, std::string_view title,
                             bool closable = true);
 
+    struct FaceParts {
+        GameObject& object;
+        UiSprite& face;
+        Label& label;
+        UiSprite* icon;
+    };
+    /// The look of a button, with a touch area and no behaviour, for a button of the game's own kind to go on.
+    static FaceParts buttonFace(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
+                                std::string_view text, std::string icon = {});
     /// A button of `size` (at least `kButtonHeight` tall) in one of the theme's colours, with its label and,
     /// when `icon` names a picture, the picture to the label's left.
     static ButtonParts button(Transform& parent, std::string name, ButtonColour colour, Vec2 size,
@@ -127,9 +141,13 @@ public:
     /// Shows `tab` as the selected one of its row, the others as idle.
     static void selectTab(TabParts& row, std::size_t tab);
     static void markTab(UiSprite& face, bool selected);
+    /// The pictures of a chosen tab and of the others, for tabs that switch pages themselves.
+    static std::string tabOn() { return piece("tab_on"); }
+    static std::string tabOff() { return piece("tab_off"); }
 
     /// A rounded bar of `width`, filled in `colour`, with an optional caption centred on it.
-    static BarParts progressBar(Transform& parent, std::string name, float width, Color colour, bool captioned = false);
+    static BarParts progressBar(Transform& parent, std::string name, float width, BarColour colour,
+                                bool captioned = false);
 
     /// A price: the currency's icon and the amount beside it on a small cream tag.
     static PriceParts priceTag(Transform& parent, std::string name, Currency currency, std::string_view amount);
@@ -149,8 +167,9 @@ public:
     /// A label in the theme's face: brown on light ground, or light with an outline on colour.
     static Label& label(Transform& parent, std::string name, std::string_view text, float size, Vec2 box,
                         bool onColour = false);
-    /// A patch of `colour` with the theme's outline round it; the outline lies outside `size`.
-    static UiSprite& outlinedPatch(Transform& parent, std::string name, Vec2 size, Color colour);
+    /// A shade over the whole screen, bars included, that takes every touch: the first child of an open window.
+    /// It stands apart from the window's own widgets, which would otherwise take on its transparency.
+    static GameObject& shade(Transform& window);
 
     static Color colourOf(ButtonColour colour);
 };

@@ -1,29 +1,17 @@
 #include "server/ServerPlatform.h"
 
-#include <optional>
-#include <stdexcept>
-
 namespace ovandrel::MorvaneConnection {
-namespace {
-
-std::optional<Platform>& installed() {
-    static std::optional<Platform> services;
-    return services;
-}
-
-}  // namespace
 
 void usePlatform(Platform& services) {
-    installed().emplace(services);
+    Platform::install(services);
 }
 
 Platform& platform() {
-    if (!installed()) throw std::logic_error("the server client was given no platform services");
-    return *installed();
+    return Platform::current();
 }
 
 bool hasPlatform() {
-    return installed().has_value();
+    return Platform::installed();
 }
 
 }  // namespace ovandrel::MorvaneConnection

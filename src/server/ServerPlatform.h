@@ -2,7 +2,8 @@
 
 #include "platform/Platform.h"
 
-/// The system services that the server client uses: installed once at start-up, or by a test with scripted forms.
+/// The system services that the server client uses: those of `Platform::current()`, which the program installs at
+/// start-up and a test with scripted forms.
 namespace ovandrel::MorvaneConnection {
 
 void usePlatform(Platform& platform);

@@ -104,7 +104,7 @@ public:
 
     // Balances, experience, tutorial and items.
 
-    /// Only coins and gems can be afforded; tickets are paid for in their own shops.
+    /// Only coins and gems can be afforded; a price in any other currency never is.
     static bool canAfford(ItemCost cost);
     /// No floor and no test: callers ask `canAfford` first.
     static void pay(ItemCost cost);

@@ -1,9 +1,10 @@
 #include "widgets/ButtonRadioSwitchPanel.h"
 
 #include "engine/GameObject.h"
-#include "ui/UiSound.h"
 #include "ui/UiSprite.h"
+#include "widgets/IRadioSwitch.h"
 #include "widgets/PressTint.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
@@ -30,7 +31,7 @@ IRadioSwitch* ButtonRadioSwitchPanel::controller() {
 
 void ButtonRadioSwitchPanel::onPress(bool pressed) {
     if (!pressed) return;
-    UiSound::play(PressTint::kClick);
+    WidgetSound::play(PressTint::kClick);
     switchOn();
 }
 

@@ -9,14 +9,8 @@
 namespace ovandrel {
 
 class GameObject;
+class IRadioSwitch;
 class UiSprite;
-
-/// A panel whose pages one group of tabs chooses by number.
-class IRadioSwitch {
-public:
-    virtual ~IRadioSwitch() = default;
-    virtual void SetPanel(int idx) = 0;
-};
 
 /// One tab of a group: pressed, it shows its page, or has its controller show it, and the other tabs of the group
 /// look idle. The selected tab is the one that shows its active picture.

@@ -1,12 +1,12 @@
 #include "widgets/CloseParentObject.h"
 
 #include "engine/GameObject.h"
-#include "ui/UiSound.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void CloseParentObject::released() {
-    UiSound::play(kClick);
+    WidgetSound::play(kClick);
     if (Transform* parent = transform().parent()) parent->gameObject().setActive(false);
 }
 

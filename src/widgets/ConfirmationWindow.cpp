@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "ui/Label.h"
-#include "ui/UiSound.h"
 #include "ui/UiSprite.h"
 
 namespace ovandrel {
@@ -61,11 +60,6 @@ void ConfirmationWindow::Confirm(bool confirm) {
     // The callback is kept: it may ask again, and that replaces it.
     const GenericCallback<bool> answer = asking->cb;
     if (answer) answer(confirm);
-}
-
-void ConfirmationButton::released() {
-    UiSound::play(kClick);
-    ConfirmationWindow::Confirm(confirm);
 }
 
 }  // namespace ovandrel

@@ -7,7 +7,6 @@
 #include "base/Handle.h"
 #include "engine/Component.h"
 #include "state/ItemCost.h"
-#include "widgets/PressTint.h"
 
 namespace ovandrel {
 
@@ -58,16 +57,6 @@ private:
     Handle<UiSprite> gem;
     Handle<UiSprite> coin;
     GenericCallback<bool> cb;
-};
-
-/// The yes or the no button of the confirmation window.
-class ConfirmationButton : public PressTint {
-public:
-    /// The answer this button gives.
-    bool confirm = false;
-
-protected:
-    void released() override;
 };
 
 }  // namespace ovandrel

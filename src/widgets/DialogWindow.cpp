@@ -1,7 +1,9 @@
 #include "widgets/DialogWindow.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
@@ -24,6 +26,11 @@ void DialogWindow::setParts(const Parts& parts) {
 
 void DialogWindow::awake() {
     _instance = *this;
+    engine().input().events.connect(bound(&DialogWindow::onInput));
+}
+
+void DialogWindow::onInput(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::press) wentDown = true;
 }
 
 void DialogWindow::onDestroy() {
@@ -58,8 +65,13 @@ void DialogWindow::RemoveListener(const GenericCallback<bool>& callback) {
 void DialogWindow::update() {
     // A press is the start of a touch anywhere; one lifted before it was used is dropped.
     const bool down = TouchRouter::shared().touchCount() > 0;
-    if (!touching && down) pressed = touching = true;
-    if (touching && !down) pressed = touching = false;
+    const bool began = std::exchange(wentDown, false);
+    if (!touching && (down || began)) {
+        pressed = true;
+        touching = down;
+    } else if (touching && !down) {
+        pressed = touching = false;
+    }
 }
 
 void DialogWindow::markers(bool arrow, bool stop) {

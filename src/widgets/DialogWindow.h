@@ -12,6 +12,7 @@ namespace ovandrel {
 
 class GameObject;
 class Label;
+struct InputEvent;
 class UiSprite;
 
 /// The speaker's window: queued lines are typed out one after another under a speaker picture that flies in, and
@@ -57,6 +58,7 @@ protected:
     void update() override;
 
 private:
+    void onInput(const InputEvent& event);
     Routine dialogLoop();
     Routine typeLine();
     Routine windowFadeOut(float speed);
@@ -78,6 +80,8 @@ private:
     std::vector<Dialog> _dialogs;
     bool pressed = false;
     bool touching = false;
+    // A click shorter than a frame is down and up again before the frame looks.
+    bool wentDown = false;
 };
 
 }  // namespace ovandrel

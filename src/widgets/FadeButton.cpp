@@ -1,12 +1,12 @@
 #include "widgets/FadeButton.h"
 
-#include "ui/UiSound.h"
 #include "widgets/FadeInOut.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void FadeButton::released() {
-    UiSound::play(kClick);
+    WidgetSound::play(kClick);
     if (fadeBar) fadeBar->Toggle();
 }
 

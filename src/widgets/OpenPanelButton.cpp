@@ -1,7 +1,7 @@
 #include "widgets/OpenPanelButton.h"
 
-#include "ui/UiSound.h"
 #include "widgets/ButtonRadioSwitchPanel.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
@@ -23,7 +23,7 @@ void OpenPanelButton::released() {
         panel->setActive(true);
         if (ButtonRadioSwitchPanel* tab = targetTab.get()) tab->onPress(true);
     }
-    UiSound::play(kClick);
+    WidgetSound::play(kClick);
 }
 
 }  // namespace ovandrel

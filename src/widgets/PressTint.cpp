@@ -6,7 +6,12 @@
 
 namespace ovandrel {
 
+void PressTint::setTarget(UiSprite& target) {
+    target_ = target;
+}
+
 UiSprite* PressTint::sprite() const {
+    if (UiSprite* chosen = target_.get()) return chosen;
     return gameObject().getComponent<UiSprite>();
 }
 

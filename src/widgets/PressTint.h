@@ -16,6 +16,8 @@ public:
     static constexpr const char* kClick = "Click";
 
     void onPress(bool pressed) override;
+    /// The sprite that takes the tint; by default the sprite on the object.
+    void setTarget(UiSprite& target);
 
 protected:
     /// The finger lifted after pressing this button.
@@ -26,6 +28,7 @@ protected:
     UiSprite* sprite() const;
 
 private:
+    Handle<UiSprite> target_;
     Color rest_ = kWhite;
     bool down_ = false;
 };

@@ -1,16 +1,16 @@
 #include "widgets/PromoButton.h"
 
 #include "state/Language.h"
-#include "ui/UiSound.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/PressTint.h"
 #include "widgets/WidgetServices.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void PromoButton::onPress(bool pressed) {
     if (pressed) return;
-    UiSound::play(PressTint::kClick);
+    WidgetSound::play(PressTint::kClick);
     ConfirmationWindow::Create(TextLocalization::Language::text(msg), bound(&PromoButton::OnConfirm));
 }
 

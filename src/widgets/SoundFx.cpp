@@ -1,11 +1,11 @@
 #include "widgets/SoundFx.h"
 
-#include "ui/UiSound.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
 void SoundFx::onEnable() {
-    if (!soundClip.empty()) UiSound::play(soundClip);
+    if (!soundClip.empty()) WidgetSound::play(soundClip);
 }
 
 }  // namespace ovandrel

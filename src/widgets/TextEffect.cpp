@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "ui/Label.h"
+#include "ui/UiRoot.h"
 
 namespace ovandrel {
 
@@ -49,8 +50,8 @@ struct TextEffect::Phase {
     float positionTimer = 1;
 };
 
-void TextEffect::setParts(const Camera& cam, Label& noticeLabel, std::string templatePath) {
-    Cam = cam;
+void TextEffect::setParts(const Camera* cam, Label& noticeLabel, std::string templatePath) {
+    Cam = cam ? Handle<const Camera>(*cam) : Handle<const Camera>();
     _noticeLabel = noticeLabel;
     labelTemplate = std::move(templatePath);
     noticeLabel.setAlpha(0);
@@ -114,9 +115,13 @@ Routine TextEffect::playNotice() {
     co_await fadeNotice(false);
 }
 
-Vec3 TextEffect::onScreen(Vec3 screenPos) const {
-    const Camera* camera = Cam.get();
-    return camera ? camera->screenToWorldPoint(screenPos) : screenPos;
+void TextEffect::place(Label& label, Vec3 screenPos) const {
+    if (const Camera* camera = Cam.get()) {
+        label.transform().setPosition(camera->screenToWorldPoint(screenPos));
+    } else if (const UiRoot* root = UiRoot::of(gameObject())) {
+        const Vec2 point = UiRoot::toInterface(gameObject()).inverse()(root->screenToInterface(Vec2(screenPos)));
+        label.transform().setLocalPosition({point, 0});
+    }
 }
 
 Label* TextEffect::take(const std::string& txt, int fontSize) {
@@ -136,7 +141,7 @@ Label* TextEffect::launch(const std::string& txt, int fontSize, Vec3 screenPos, 
     Label* label = take(txt, fontSize);
     if (!label) return nullptr;
     TextEffect& service = *instance();
-    label->transform().setPosition(service.onScreen(screenPos));
+    service.place(*label, screenPos);
     float delay = 0;
     if (queued) {
         const double now = time().now();
@@ -221,7 +226,7 @@ void TextEffect::PlayOnTransformAndForget(Transform& _transform, const Camera& t
     Label* label = take(txt, fontSize);
     if (!label) return;
     TextEffect& service = *instance();
-    label->transform().setPosition(service.onScreen(transCam.worldToScreenPoint(_transform.position() + offset)));
+    service.place(*label, transCam.worldToScreenPoint(_transform.position() + offset));
     service.startRoutine(
         service.playLabelOnTransform(_transform.gameObject(), transCam, offset, *label, inEffect, stayTime, outEffect));
 }
@@ -236,8 +241,7 @@ Routine TextEffect::playLabelOnTransform(Handle<GameObject> followed, Handle<con
     Vec3 point = label->transform().localPosition();
     const auto follow = [&] {
         if (followed && transCam && label) {
-            label->transform().setPosition(
-                onScreen(transCam->worldToScreenPoint(followed->transform().position() + offset)));
+            place(*label, transCam->worldToScreenPoint(followed->transform().position() + offset));
             point = label->transform().localPosition();
         }
         return point;

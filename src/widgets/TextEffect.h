@@ -32,8 +32,8 @@ public:
     int MaxTextCount = kDefaultTextCount;
 
     /// The interface camera, the notice line, and the template path of a floating label, of which it makes its
-    /// labels at once.
-    void setParts(const Camera& cam, Label& noticeLabel, std::string labelTemplate);
+    /// labels at once. Without a camera, screen points are placed through the interface that the service is on.
+    void setParts(const Camera* cam, Label& noticeLabel, std::string labelTemplate);
 
     static TextEffect* instance() { return _instance.get(); }
 
@@ -79,7 +79,8 @@ private:
     static Label* take(const std::string& txt, int fontSize);
     static Label* launch(const std::string& txt, int fontSize, Vec3 screenPos, const TextEffectPackage& inEffect,
                          float stayTime, const TextEffectPackage& outEffect, bool queued);
-    Vec3 onScreen(Vec3 screenPos) const;
+    /// Puts `label` at the screen point.
+    void place(Label& label, Vec3 screenPos) const;
 
     Routine playNotice();
     Routine fadeNotice(bool in);

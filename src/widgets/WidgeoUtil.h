@@ -3,9 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/Handle.h"
-#include "engine/Component.h"
-
 namespace ovandrel {
 
 class Label;
@@ -31,18 +28,6 @@ public:
     static void FadeOut(Widget& widget, float speed);
     /// Fades in and out `loop` times, each half in 1 / `speed` seconds, and ends unseen.
     static void Blink(Widget& widget, float speed, int loop);
-};
-
-/// The host of `WidgeoUtil`'s fades and blinks.
-class WidgeoUtilCoroutine : public Component {
-public:
-    static WidgeoUtilCoroutine& instance();
-
-    /// Fades from `from` to `to`, then back, and so on, `halves` times in all.
-    static Routine fade(Handle<Widget> widget, float from, float to, float speed, int halves);
-
-private:
-    static inline Handle<WidgeoUtilCoroutine> _instance;
 };
 
 }  // namespace ovandrel

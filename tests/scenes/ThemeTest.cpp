@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ScreenFixture.h"
+#include "engine/Resources.h"
 #include "scenes/Theme.h"
 #include "ui/ProgressBar.h"
 #include "ui/UiSprite.h"
@@ -8,7 +12,38 @@
 namespace ovandrel {
 namespace {
 
-class ThemeTest : public ScreenFixture {};
+class ThemeTest : public ScreenFixture {
+protected:
+    ThemeTest() { Resources::setRoot(OVANDREL_RESOURCES); }
+};
+
+float luminance(Color colour) {
+    const auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+}
+
+float contrast(Color a, Color b) {
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST(ThemeColoursTest, TextReadsAtFourAndAHalfToOneOnEveryGroundItIsSetOn) {
+    const struct {
+        Color text;
+        Color ground;
+    } pairs[] = {
+        {Theme::kText, Theme::kCream}, {Theme::kText, Theme::kButter},    {Theme::kText, Theme::kYellow},
+        {Theme::kText, Theme::kTrack}, {Theme::kTextSoft, Theme::kCream}, {Theme::kTextOnColour, Theme::kOutline},
+    };
+    for (const auto& each : pairs) {
+        EXPECT_GE(contrast(each.text, each.ground), 4.5f)
+            << each.text.r << "," << each.text.g << " on " << each.ground.r << "," << each.ground.g;
+    }
+    EXPECT_GE(Theme::kSmallText, kSmallestReadableText);
+    EXPECT_GE(Theme::kButtonHeight, TouchArea::kSmallestTap);
+    EXPECT_GE(Theme::kTabHeight, TouchArea::kSmallestTap);
+}
 
 struct Words {
     const char* language;
@@ -28,12 +63,12 @@ TEST_F(ThemeTest, APanelReadsInEveryLanguageWithNothingCutOrTooSmall) {
         speak(words.language);
         Theme::PanelParts panel = Theme::panel(root.transform(), "panel", {600, 820}, words.title);
         Theme::ButtonParts wide = Theme::button(panel.content, "wide", Theme::ButtonColour::green, {520, 0},
-                                                words.longButton, "Art/UI/coin.svg");
+                                                words.longButton, "Art/Icons/feed.svg");
         wide.object.transform().setLocalPosition({0, -300, 0});
         Theme::ButtonParts narrow =
             Theme::button(panel.content, "narrow", Theme::ButtonColour::red, {160, 0}, words.yes);
         narrow.object.transform().setLocalPosition({0, -170, 0});
-        Theme::BarParts bar = Theme::progressBar(panel.content, "bar", 400, Theme::kYellow, true);
+        Theme::BarParts bar = Theme::progressBar(panel.content, "bar", 400, Theme::BarColour::orange, true);
         bar.bar.setValue(0.625f);
         bar.caption->setText("62.5%");
         Theme::PriceParts price = Theme::priceTag(panel.content, "price", Theme::Currency::gem, "12,480");
@@ -51,12 +86,12 @@ TEST_F(ThemeTest, APanelReadsInEveryLanguageWithNothingCutOrTooSmall) {
             EXPECT_GE(each->shownFontSize(), kSmallestReadableText) << words.language << ": " << each->text();
             EXPECT_FALSE(each->layout().glyphs.empty()) << words.language;
         }
-        EXPECT_GE(wide.object.getComponent<UiSprite>()->size().y, TouchArea::kSmallestTap);
+        EXPECT_GE(wide.face.size().y, TouchArea::kSmallestTap);
         EXPECT_FLOAT_EQ(bar.fill.size().x, 400 * 0.625f);
         EXPECT_FALSE(price.coin.gameObject().activeInHierarchy());
         EXPECT_TRUE(price.gem.gameObject().activeInHierarchy());
-        EXPECT_EQ(stars.stars[2]->color(), Theme::kStarLit);
-        EXPECT_EQ(stars.stars[3]->color(), Theme::kStarFaded);
+        EXPECT_EQ(stars.stars[2]->spriteName(), Theme::piece("star_full"));
+        EXPECT_EQ(stars.stars[3]->spriteName(), Theme::piece("star_empty"));
         panel.object.destroy();
         frame();
     }
@@ -71,7 +106,9 @@ TEST_F(ThemeTest, TheCloseButtonHidesItsPanelAndThePanelKeepsTouchesFromWhatLies
     EXPECT_TRUE(farm.events.empty());
 
     const Vec2 close = Vec2(panel.close->transform().position());
-    tap(close);
+    TouchRouter::shared().press(screen(close));
+    EXPECT_EQ(panel.close->getComponent<UiSprite>()->color(), Theme::kPressedTint);
+    TouchRouter::shared().release();
     frame();
     EXPECT_FALSE(panel.object.activeSelf());
     tap({0, 0});
@@ -84,21 +121,21 @@ TEST_F(ThemeTest, AButtonGreysWhilePressedAndKeepsItsColourAfterwards) {
     button.button.clicked.connect([&clicks] { ++clicks; });
     frame();
     TouchRouter::shared().press(screen({0, 0}));
-    EXPECT_EQ(button.face.color(), Theme::kBlue * Theme::kPressedTint);
+    EXPECT_EQ(button.face.color(), Theme::kPressedTint);
     TouchRouter::shared().release();
-    EXPECT_EQ(button.face.color(), Theme::kBlue);
+    EXPECT_EQ(button.face.color(), kWhite);
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ThemeTest, ChoosingATabLightsItAndDimsTheOthers) {
     Theme::TabParts tabs = Theme::tabs(root.transform(), "tabs", 600, {"1", "2", "3"});
     Theme::selectTab(tabs, 2);
-    EXPECT_EQ(tabs.tabs[0].face.color(), Theme::kTan);
-    EXPECT_EQ(tabs.tabs[2].face.color(), Theme::kButter);
+    EXPECT_EQ(tabs.tabs[0].face.spriteName(), Theme::tabOff());
+    EXPECT_EQ(tabs.tabs[2].face.spriteName(), Theme::tabOn());
     frame();
     TouchRouter::shared().press(screen(Vec2(tabs.tabs[1].object.transform().position())));
     TouchRouter::shared().release();
-    EXPECT_EQ(tabs.tabs[1].face.color(), Theme::kTan);  // a tap alone selects nothing: the panel decides
+    EXPECT_EQ(tabs.tabs[1].face.spriteName(), Theme::tabOff());  // a tap alone selects nothing: the panel decides
 }
 
 }  // namespace

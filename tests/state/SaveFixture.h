@@ -10,7 +10,7 @@
 namespace ovandrel {
 
 /// The game state on scripted services, with the server's clock (the device's before any login) at the time
-/// stamp of `kHandWritten`, and helpers for sheep on the farm.
+/// stamp of `kHandWritten`, where sheep can be put on the farm.
 class SaveFixture : public StateFixture {
 protected:
     /// A save text as the format describes it, member by member; "HASH" stands for its digest.

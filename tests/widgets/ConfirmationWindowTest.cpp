@@ -3,6 +3,7 @@
 #include "WidgetFixture.h"
 #include "ui/Blocker.h"
 #include "ui/Button.h"
+#include "widgets/ConfirmationButton.h"
 #include "widgets/ConfirmationWindow.h"
 
 namespace ovandrel {

@@ -149,6 +149,17 @@ TEST_F(DialogWindowTest, LinesShowInOrderWithTheirCallbacksAndLinesAddedLateStil
     EXPECT_EQ(label->plainText(), "from a listener");
 }
 
+TEST_F(DialogWindowTest, AClickShorterThanAFrameStillTurnsThePage) {
+    DialogWindow::Add(Dialog("one"));
+    DialogWindow::Add(Dialog("two"));
+    typeOut();
+    engine.input().press(screen({0, 0}));
+    engine.input().release(screen({0, 0}));
+    frame();
+    frame();
+    EXPECT_EQ(dialogs().dialogs().size(), 1u);
+}
+
 TEST_F(DialogWindowTest, TypingCountsCharactersAndLoneBracketsAndClosingTagsTakeTheirSteps) {
     DialogWindow::Add(Dialog("羊[-] é[x"));
     std::vector<std::string> typed;

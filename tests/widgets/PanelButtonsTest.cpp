@@ -4,10 +4,16 @@
 #include "platform/scripted/ScriptedAlerts.h"
 #include "platform/scripted/ScriptedBrowser.h"
 #include "ui/Button.h"
+#include "widgets/ButtonGeneric.h"
 #include "widgets/ButtonRadioSwitchPanel.h"
+#include "widgets/ButtonSwitchPanel.h"
+#include "widgets/ButtonURL.h"
 #include "widgets/CloseParentObject.h"
+#include "widgets/DefaultButton.h"
+#include "widgets/DefaultPanelSelect.h"
+#include "widgets/IRadioSwitch.h"
 #include "widgets/OpenPanelButton.h"
-#include "widgets/PanelButtons.h"
+#include "widgets/OpenSiblingPanel.h"
 #include "widgets/WidgetServices.h"
 
 namespace ovandrel {
@@ -175,6 +181,24 @@ TEST_F(PanelButtonsTest, DefaultsPickTheirPanelOrTabEachTimeTheyShow) {
     tabObject.setActive(true);
     EXPECT_TRUE(page.activeSelf());
     EXPECT_EQ(sounds, std::vector<std::string>{"Click"});
+
+    // A panel that opens on its first tab, silently, or else on its first page.
+    GameObject& otherPage = child("otherPage", root.transform());
+    otherPage.setActive(false);
+    GameObject& opener = child("opener", root.transform());
+    opener.setActive(false);
+    OpenSiblingPanel& sibling = opener.addComponent<OpenSiblingPanel>();
+    sibling.setSibling(otherPage);
+    opener.setActive(true);
+    EXPECT_TRUE(otherPage.activeSelf());
+    page.setActive(false);
+    opener.setActive(false);
+    sibling.setDefaultButton(*tabObject.getComponent<ButtonRadioSwitchPanel>());
+    otherPage.setActive(false);
+    opener.setActive(true);
+    EXPECT_TRUE(page.activeSelf());
+    EXPECT_FALSE(otherPage.activeSelf());
+    EXPECT_EQ(sounds.size(), 1u);
 }
 
 TEST_F(PanelButtonsTest, SmallButtonsCloseSwitchAndOpenLinks) {

@@ -4,7 +4,8 @@
 #include "platform/scripted/ScriptedAlerts.h"
 #include "platform/scripted/ScriptedBrowser.h"
 #include "widgets/AndroidQuitDialog.h"
-#include "widgets/OptionButtons.h"
+#include "widgets/LanguageButton.h"
+#include "widgets/NametagOptionButt.h"
 #include "widgets/SettingsChoices.h"
 #include "widgets/WidgetServices.h"
 

@@ -14,7 +14,7 @@ protected:
         GameObject& service = GameObject::create("textEffect");
         service.addComponent<UiRoot>();
         notice = &child("notice", service.transform()).addComponent<Label>();
-        service.addComponent<TextEffect>().setParts(*camera, *notice, "Test/Label");
+        service.addComponent<TextEffect>().setParts(camera, *notice, "Test/Label");
         frame();
     }
 
@@ -118,6 +118,26 @@ TEST_F(TextEffectTest, TheEleventhTextTakesTheOldestLabelAndANewServiceGoesOnWhe
     create();
     TextEffect::ShowRed("next");
     EXPECT_EQ(label(1).text(), "next");
+}
+
+TEST_F(TextEffectTest, ATextOnAnObjectFollowsItWhileItStays) {
+    GameObject& sheep = GameObject::create("sheep");
+    const TextColorTween show{kWhite, kWhite, 10};
+    const TextPositionTween rise{Vec3(0), {0, 40, 0}, 10};
+    TextEffect::PlayOnTransformAndForget(sheep.transform(), *camera, {0, 100, 0}, "+5", 40,
+                                         TextEffectPackage(show, rise), 1, TextEffectPackage(show));
+    Label& text = label(0);
+    play(0.05);
+    EXPECT_GT(text.transform().position().y, 105);  // on its way up from the object
+    EXPECT_LT(text.transform().position().y, 135);
+    play(0.15);
+    EXPECT_NEAR(text.transform().position().y, 100, 0.5f);  // staying, on the object
+    sheep.transform().setPosition({50, 20, 0});
+    play(0.2);
+    EXPECT_NEAR(text.transform().position().x, 50, 0.5f);
+    EXPECT_NEAR(text.transform().position().y, 120, 0.5f);
+    play(1);
+    EXPECT_FALSE(shows(0));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/UiFixture.h"
-#include "ui/UiSound.h"
+#include "widgets/WidgetSound.h"
 
 namespace ovandrel {
 
@@ -21,10 +21,10 @@ protected:
         camera = &eye.addComponent<Camera>();
         camera->orthographicSize = Camera::kInterfaceSize;
         Templates::add("Test/Label", [](GameObject& object) { object.addComponent<Label>().setSize({600, 160}); });
-        UiSound::setPlayer([this](std::string_view name) { sounds.emplace_back(name); });
+        WidgetSound::setListener([this](std::string_view name) { sounds.emplace_back(name); });
     }
     ~WidgetFixture() override {
-        UiSound::setPlayer({});
+        WidgetSound::setListener({});
         Templates::clear();
     }
 

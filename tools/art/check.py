@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the shipped art against the breed and feed tables and against what the game's SVG reader can draw.
+"""Checks the shipped art against the breed, feed and trophy tables and the theme's slice table, and against what the
+game's SVG reader can draw.
 
 Run from the repository root; prints every fault and exits non-zero when there is one.
 """
@@ -11,10 +12,16 @@ import sys
 
 ART = "resources/Art"
 CONFIG = "resources/Config"
+SERVER = "resources/Server"
 BREED_KEYS = {"star": int, "hunger": float, "growth": float, "rank": int, "evolveChance": float, "evolve": str,
               "child": str, "nake": str, "price": int}
 SPECIAL_LOOKS = ("ZZ00999", "ZZ00994")  # every old sheep and every ghost
 MAX_PER_STAR = 16  # the gallery has sixteen slots a star
+BUILDING_TYPES = [f"BD{n:02d}" for n in range(1, 12)]
+BUILDING_LOOKS = ("low", "mid", "high")  # ranks 1-4, 5-9, 10 and more
+PLOT_COUNT = 15
+DECORATIONS = ["POT01", "POT02", "POT03", "FENCE01", "FENCE02", "GROUND01", "GROUND02", "STATUE01", "STATUE02"] + [
+    f"TREE{n:02d}" for n in range(1, 8)]
 FORBIDDEN = ("text", "filter", "mask", "style", "image", "clipPath", "foreignObject", "script")
 
 
@@ -115,6 +122,65 @@ def check_rig(path, looks, faults):
         faults.append(f"{path}: two colour slots share a default")
 
 
+def svg_size(path):
+    """The width and height that an SVG file declares, as numbers (None where it declares none)."""
+    with open(path) as f:
+        head = re.match(r"\s*<svg\b[^>]*>", f.read())
+    found = [re.search(rf' {attr}="([0-9.]+)"', head.group(0)) if head else None for attr in ("width", "height")]
+    return [float(m.group(1)) if m else None for m in found]
+
+
+def check_theme(faults):
+    """Every piece in theme.json must exist at the size given, and its slices must leave a middle to stretch."""
+    table = load(f"{ART}/Theme/theme.json", faults)
+    for name, entry in table.items():
+        file = f"{ART}/Theme/{name}.svg"
+        if not os.path.isfile(file):
+            faults.append(f"Theme/theme.json {name}: no file {file}")
+            continue
+        size = svg_size(file)
+        if size != [float(v) for v in entry.get("size", [])]:
+            faults.append(f"Theme/theme.json {name}: size {entry.get('size')}, but the file is {size}")
+        cut = entry.get("slice")
+        if cut and None not in size and (cut["left"] + cut["right"] >= size[0]
+                                         or cut["top"] + cut["bottom"] >= size[1]):
+            faults.append(f"Theme/theme.json {name}: its slice margins leave nothing to stretch")
+
+
+def check_trophies(faults):
+    for row in load(f"{SERVER}/trophy.json", faults):
+        if not os.path.isfile(f"{ART}/Icons/Trophy/{row.get('name')}.svg"):
+            faults.append(f"trophy {row.get('name')}: no icon Icons/Trophy/{row.get('name')}.svg")
+
+
+def named_files(node):
+    """Every "file" named anywhere in a placement table."""
+    if isinstance(node, dict):
+        if isinstance(node.get("file"), str):
+            yield node["file"]
+        for value in node.values():
+            yield from named_files(value)
+    elif isinstance(node, list):
+        for value in node:
+            yield from named_files(value)
+
+
+def check_world(faults):
+    for table, base in ((f"{ART}/World/world.json", f"{ART}/World"),
+                        (f"{ART}/Decorations/placement.json", f"{ART}/Decorations")):
+        for name in named_files(load(table, faults)):
+            if not os.path.isfile(os.path.join(base, name)):
+                faults.append(f"{table}: no file {base}/{name}")
+    plots = load(f"{ART}/World/world.json", faults).get("plots", {}).get("centres", [])
+    if len(plots) != PLOT_COUNT or len({tuple(p) for p in plots}) != PLOT_COUNT:
+        faults.append(f"World/world.json: {len(plots)} plot centres, not {PLOT_COUNT} different ones")
+    wanted = [f"Buildings/{t}_{look}.svg" for t in BUILDING_TYPES for look in BUILDING_LOOKS]
+    wanted += [f"Decorations/{d}.svg" for d in DECORATIONS]
+    for name in wanted:
+        if not os.path.isfile(f"{ART}/{name}"):
+            faults.append(f"no picture {name}")
+
+
 def check_svg(path, faults):
     with open(path) as f:
         text = f.read()
@@ -142,6 +208,9 @@ def main():
     check_feeds(faults)
     check_rig(f"{ART}/Sheep/rig.json", looks, faults)
     check_rig(f"{ART}/Characters/figure.json", {}, faults)
+    check_theme(faults)
+    check_trophies(faults)
+    check_world(faults)
     for root, _, names in os.walk(ART):
         for name in names:
             if name.endswith(".svg"):

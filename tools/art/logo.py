@@ -14,12 +14,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import BUTTER, CREAM, OUTLINE, WHITE, bumpy, circle, ellipse, f2, line_path, path, svg, write  # noqa
+from artlib import BUTTER, CREAM, OUTLINE, WHITE, bumpy, ellipse, f2, line_path, path, svg, write  # noqa
 from items import face  # noqa: E402
 
 ROOT = "resources/Art/Logo"
 W, H = 600, 260
 MARGIN = 8  # clear space at the sides
+SHEEP_TOP = 40  # the highest the sheep sits while it stays whole in the box
 
 # Latin: cap height 100, x-height 66.
 LATIN = {
@@ -139,7 +140,7 @@ def logo(text, font, gap, style, scale, bounce=0.0, height=None):
     right = x0 + width * scale + pad
     top = baseline - text_height - pad
     b += puff(x0 - pad + 10, top + 18, 20) + puff(x0 - pad + 42, top + 4, 13)
-    b += sheep(min(right - 44, W - 56), top - 14, 1.0, flip=True)
+    b += sheep(min(right - 44, W - 56), max(SHEEP_TOP, top - 14), 1.0, flip=True)
     return svg(W, H, b)
 
 
@@ -149,7 +150,7 @@ def main():
     kana = Style(face_width=16, outline=6, depth=6, lip=5)
     write(f"{ROOT}/jp.svg", logo("オヴァンドレル", KANA, 4, kana, 0.86))
     han = Style(face_width=10, outline=5, depth=5, lip=3.5)
-    write(f"{ROOT}/zh-tw.svg", logo("奧凡卓爾", HAN, 16, han, 1.2))
+    write(f"{ROOT}/zh-tw.svg", logo("奧凡卓爾", HAN, 16, han, 1.1))
 
 
 if __name__ == "__main__":

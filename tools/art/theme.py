@@ -13,9 +13,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import (CORAL, CREAM, LEAF, OUTLINE, SKY, SUN, TAN, WHITE, BUTTER, circle, ellipse, f2, light,  # noqa
-                    line_path, mix, path, rgrad, shade, sparkle, svg, vgrad, write)
-from themelib import arc, disc, glint, lipped, rrect, soft_star, stroke, top_rrect  # noqa: E402
+from artlib import (BUTTER, CORAL, CREAM, LEAF, OUTLINE, SKY, SUN, TAN, WHITE, circle, ellipse, light,  # noqa
+                    line_path, mix, path, shade, sparkle, svg, vgrad, write)
+from themelib import disc, glint, lipped, rrect, soft_star, stroke, top_rrect  # noqa: E402
 
 ROOT = "resources/Art/Theme"
 LINE = 5.0  # the outline of large frames, in interface units
@@ -61,6 +61,28 @@ def card():
     b += path(rrect(2.5, 2.5, s - 5, s - 11, r), WHITE)
     b += path(rrect(2.5, 2.5, s - 5, s - 5, r), "none", stroke(THIN))
     piece("card", s, s, b, margins=(30, 30, 30, 32))
+
+
+def card_green():
+    """A pale green slot: a breed in the gallery, a sheep in a list."""
+    s, r, fill = 96, 24, "#E6F4DC"
+    b = path(rrect(2.5, 2.5, s - 5, s - 5, r), shade(fill, 0.1))
+    b += path(rrect(2.5, 2.5, s - 5, s - 11, r), fill)
+    b += path(rrect(2.5, 2.5, s - 5, s - 5, r), "none", stroke(THIN))
+    piece("card_green", s, s, b, margins=(30, 30, 30, 32))
+
+
+def backdrop():
+    """The sky and meadow behind a sheep's portrait in a panel; drawn whole, scaled to its frame."""
+    w, h, r = 360, 240, 24
+    defs = vgrad("backdropSky", "#7CCBF5", "#D6F1FF") + vgrad("backdropGrass", "#9BDC78", LEAF)
+    b = path(rrect(2.5, 2.5, w - 5, h - 5, r), "url(#backdropSky)")
+    b += path(f"M2.5 170 Q90 138 180 150 Q270 162 357.5 140 L357.5 {h - 2.5 - r} Q357.5 {h - 2.5} {357.5 - r} "
+              f"{h - 2.5} L{2.5 + r} {h - 2.5} Q2.5 {h - 2.5} 2.5 {h - 2.5 - r}Z", "url(#backdropGrass)")
+    b += ellipse(70, 52, 34, 13, WHITE, 'opacity="0.85"') + ellipse(96, 44, 22, 14, WHITE, 'opacity="0.85"')
+    b += ellipse(290, 80, 26, 10, WHITE, 'opacity="0.7"')
+    b += path(rrect(2.5, 2.5, w - 5, h - 5, r), "none", stroke(THIN))
+    piece("backdrop", w, h, b, defs)
 
 
 def banner():
@@ -291,6 +313,8 @@ def ticket():
 def main():
     panel()
     card()
+    card_green()
+    backdrop()
     banner()
     close()
     buttons()

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from artlib import (CORAL, CREAM, LEAF, OUTLINE, SKY, SUN, TAN, WHITE, circle, ellipse, f2, light, line_path,  # noqa
+from artlib import (CORAL, CREAM, LEAF, OUTLINE, SUN, TAN, WHITE, circle, ellipse, f2, light, line_path,  # noqa
                     mix, path, shade, svg, vgrad, write)
 from themelib import rrect, stroke  # noqa: E402
 
@@ -83,7 +83,8 @@ def wave(y, amps, top_extra=0):
 
 
 def tree(x, base, s, rnd):
-    b = path(f"M{f2(x - 9 * s)} {f2(base)} Q{f2(x - 6 * s)} {f2(base - 40 * s)} {f2(x - 5 * s)} {f2(base - 70 * s)} "
+    b = ellipse(x, base + 2, 34 * s, 8 * s, shade(MID_HILL, 0.25), 'opacity="0.45"')
+    b += path(f"M{f2(x - 9 * s)} {f2(base)} Q{f2(x - 6 * s)} {f2(base - 40 * s)} {f2(x - 5 * s)} {f2(base - 70 * s)} "
              f"L{f2(x + 5 * s)} {f2(base - 70 * s)} Q{f2(x + 6 * s)} {f2(base - 40 * s)} {f2(x + 9 * s)} {f2(base)}Z",
              TRUNK, stroke(LINE))
     top = base - 108 * s
@@ -101,8 +102,9 @@ def farmhouse(x, base, s):
     """A cream cottage with a red roof, blue windows and an arched door."""
     w, wall, roof = 180 * s, 104 * s, 78 * s
     left, top = x - w / 2, base - wall
-    b = path(rrect(x + 38 * s, top - roof - 6 * s, 22 * s, 52 * s, 3 * s), "#B5524A", stroke(LINE))
-    b += path(rrect(x + 34 * s, top - roof - 12 * s, 30 * s, 12 * s, 4 * s), "#D8645A", stroke(LINE))
+    b = ellipse(x, base + 2, w * 0.62, 10 * s, shade(MID_HILL, 0.25), 'opacity="0.45"')
+    b += path(rrect(x + 38 * s, top - roof - 22 * s, 22 * s, 60 * s, 3 * s), "#B5524A", stroke(LINE))
+    b += path(rrect(x + 34 * s, top - roof - 28 * s, 30 * s, 12 * s, 4 * s), "#D8645A", stroke(LINE))
     b += path(rrect(left, top, w, wall, 4 * s), shade(CREAM, 0.1), stroke(LINE))
     b += path(rrect(left + LINE / 2, top, w - LINE, wall - 14 * s, 2 * s), CREAM)
     b += path(rrect(left, top, w, wall, 4 * s), "none", stroke(LINE))

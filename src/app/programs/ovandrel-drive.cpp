@@ -1,3 +1,5 @@
 #include "app/ScriptPlayer.h"
 
-int main(int argc, char** argv) { return ovandrel::scriptMain(argc, argv); }
+int main(int argc, char** argv) {
+    return ovandrel::scriptMain(argc, argv);
+}
