@@ -46,19 +46,12 @@ Label& field(Transform& content, const char* name, const char* caption, float y)
     Label& heading =
         SceneParts::text(content, std::string(name) + "Caption", caption, Theme::kSmallText, {kInner, 36}, {0, y + 60});
     heading.setColor(Theme::kTextSoft);
-    Theme::outlinedPatch(content, std::string(name) + "Well", {kInner, 64}, Theme::kButter)
-        .transform()
-        .parent()
-        ->setLocalPosition({0, y, 0});
+    GameObject& well = GameObject::create(std::string(name) + "Well", content);
+    well.transform().setLocalPosition({0, y, 0});
+    Theme::sprite(well, "pill", {kInner, 64});
     Label& value = Theme::label(content, name, "", Theme::kTitleText, {kInner - 20, 60});
     value.transform().setLocalPosition({0, y, 0});
     return value;
-}
-
-// Login buttons take their press themselves, and tint only what the login tells them to.
-void loginButton(Theme::ButtonParts& parts, LoginType type, GameObject& parent) {
-    parts.button.destroy();
-    parts.object.addComponent<OvandarLogin>().setup(type, parent, &parts.face);
 }
 
 }  // namespace
@@ -87,9 +80,9 @@ GameObject& BootPanels::recoverPanel(Transform& root) {
     pass.setLimit(kPasswordLimit);
     pass.setMasked(true);
     panel.object.addComponent<RecoverPanel>().setInputs(id, pass);
-    Theme::ButtonParts submit =
-        SceneParts::button(panel.content, "loginRecover", Colour::green, kWideButton, "recoverAccount", {0, -200});
-    loginButton(submit, LoginType::Recover, panel.object);
+    Theme::FaceParts submit =
+        SceneParts::face(panel.content, "loginRecover", Colour::green, kWideButton, "recoverAccount", {0, -200});
+    submit.object.addComponent<OvandarLogin>().setup(LoginType::Recover, panel.object, &submit.face);
     return panel.object;
 }
 
@@ -97,9 +90,8 @@ GameObject& BootPanels::namePanel(Transform& root) {
     Theme::PanelParts panel = hiddenPanel(root, "namePanel", {600, 460}, "enterName", true);
     TextInput& name = SceneParts::inputBox(panel.content, "nameInput", kInput, {0, 60});
     name.setLimit(kNameLimit);
-    Theme::ButtonParts start =
-        SceneParts::button(panel.content, "nameStart", Colour::green, kWideButton, "start", {0, -90});
-    start.button.destroy();
+    Theme::FaceParts start =
+        SceneParts::face(panel.content, "nameStart", Colour::green, kWideButton, "start", {0, -90});
     start.object.addComponent<OvandarRegister>().setup(name, panel.object, start.face);
     return panel.object;
 }

@@ -53,8 +53,8 @@ struct Choices {
     Label& id;
 };
 
-void login(Theme::ButtonParts parts, LoginType type, GameObject& group) {
-    parts.button.destroy();
+// A login button takes its press itself, and tints only what its kind of login tells it to.
+void login(Theme::FaceParts parts, LoginType type, GameObject& group) {
     parts.object.addComponent<OvandarLogin>().setup(type, group, &parts.face);
 }
 
@@ -72,16 +72,15 @@ Choices loginChoices(Transform& root, GameObject& recover, GameObject& name) {
     id.transform().setLocalPosition({0, 90, 0});
     id.setColor(Theme::kTextOnColour);
     id.setOutline(Theme::kTextOutline);
-    login(SceneParts::button(quick.transform(), "loginNormal", Colour::green, kMainButton, "quickLogin", {0, 0}),
+    login(SceneParts::face(quick.transform(), "loginNormal", Colour::green, kMainButton, "quickLogin", {0, 0}),
           LoginType::Normal, quick);
 
     GameObject& fresh = GameObject::create("newAccount", all.transform());
-    login(
-        SceneParts::button(fresh.transform(), "loginRegister", Colour::green, kMainButton, "newAccount", {0, kRowGap}),
-        LoginType::Register, fresh);
-    login(SceneParts::button(fresh.transform(), "loginFB", Colour::blue, kHalfButton, "fbLogin", {-114, 0}),
+    login(SceneParts::face(fresh.transform(), "loginRegister", Colour::green, kMainButton, "newAccount", {0, kRowGap}),
+          LoginType::Register, fresh);
+    login(SceneParts::face(fresh.transform(), "loginFB", Colour::blue, kHalfButton, "fbLogin", {-114, 0}),
           LoginType::FB, fresh);
-    login(SceneParts::button(fresh.transform(), "loginGoogle", Colour::red, kHalfButton, "googleLogin", {114, 0}),
+    login(SceneParts::face(fresh.transform(), "loginGoogle", Colour::red, kHalfButton, "googleLogin", {114, 0}),
           LoginType::Google, fresh);
     opens(SceneParts::button(fresh.transform(), "openRecover", Colour::yellow, kHalfButton, "recoverAccount",
                              {-114, -kRowGap}),

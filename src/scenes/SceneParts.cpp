@@ -6,7 +6,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "state/LocalizedLabel.h"
-#include "ui/Blocker.h"
 #include "ui/Label.h"
 #include "ui/TextInput.h"
 #include "ui/TouchArea.h"
@@ -28,7 +27,6 @@ constexpr const char* kFloatingText = "Interface/FloatingText";
 constexpr Vec2 kFloatingTextBox{640, 120};
 constexpr Vec2 kNoticeBox{660, 90};
 constexpr float kNoticeHeight = 470;
-constexpr Vec2 kEverywhere{4000, 4000};
 constexpr Vec2 kLoadingPill{300, 96};
 constexpr float kInputPadding = 20;
 
@@ -60,11 +58,8 @@ UiSprite& SceneParts::picture(Transform& parent, std::string name, std::string f
 void SceneParts::loadingOverlay(Transform& root) {
     GameObject& holder = GameObject::create("loading", root);
     GameObject& overlay = GameObject::create("loadingOverlay", holder.transform());
-    UiSprite& shade = overlay.addComponent<UiSprite>();
-    shade.setSize(kEverywhere);
-    shade.setColor(Theme::kShade);
-    overlay.addComponent<Blocker>();
-    Theme::outlinedPatch(overlay.transform(), "pill", kLoadingPill, Theme::kCream);
+    Theme::shade(overlay.transform());
+    Theme::sprite(GameObject::create("pill", overlay.transform()), "pill", kLoadingPill);
     Label& word = Theme::label(overlay.transform(), "loadingLabel", "", Theme::kBodyText, kLoadingPill);
     word.gameObject().addComponent<LoadingLabel>();
     holder.addComponent<Loading>().setOverlay(overlay);
@@ -101,14 +96,15 @@ void SceneParts::noticeService() {
     Label& notice = Theme::label(service.transform(), "notice", "", Theme::kBodyText, kNoticeBox);
     notice.setMarkup(true);
     notice.transform().setLocalPosition({0, kNoticeHeight, 0});
-    service.addComponent<TextEffect>().setParts(*camera, notice, kFloatingText);
+    service.addComponent<TextEffect>().setParts(camera, notice, kFloatingText);
     if (!kept) scenes.keepAcrossLoads(eye);
 }
 
 TextInput& SceneParts::inputBox(Transform& parent, std::string name, Vec2 size, Vec2 at, std::string hint) {
-    UiSprite& face = Theme::outlinedPatch(parent, std::move(name), size, kWhite);
-    face.transform().parent()->setLocalPosition({at, 0});
-    GameObject& box = GameObject::create("field", face.transform());
+    GameObject& frame = GameObject::create(std::move(name), parent);
+    frame.transform().setLocalPosition({at, 0});
+    Theme::sprite(frame, "input", size);
+    GameObject& box = GameObject::create("field", frame.transform());
     TextInput& input = box.addComponent<TextInput>();
     input.setSize(size);
     Label& line = Theme::label(box.transform(), "text", "", Theme::kBodyText, size - Vec2(2 * kInputPadding, 0));
@@ -129,6 +125,14 @@ Label& SceneParts::text(Transform& parent, std::string name, std::string key, fl
 
 void SceneParts::localize(Label& label, std::string key) {
     label.gameObject().addComponent<TextLocalization::LocalizedLabel>(std::move(key));
+}
+
+Theme::FaceParts SceneParts::face(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size,
+                                  std::string key, Vec2 at) {
+    Theme::FaceParts parts = Theme::buttonFace(parent, std::move(name), colour, size, "");
+    parts.object.transform().setLocalPosition({at, 0});
+    localize(parts.label, std::move(key));
+    return parts;
 }
 
 Theme::ButtonParts SceneParts::button(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size,

@@ -43,6 +43,9 @@ public:
     /// Keeps `label` showing the text of `key` in the player's language.
     static void localize(Label& label, std::string key);
 
+    /// The look of a theme button at `at`, labelled with the text of `key`, for a button of the game's own kind.
+    static Theme::FaceParts face(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size,
+                                 std::string key, Vec2 at);
     /// A theme button at `at`, labelled with the text of `key`.
     static Theme::ButtonParts button(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size,
                                      std::string key, Vec2 at);
