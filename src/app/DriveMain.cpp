@@ -14,6 +14,7 @@ constexpr const char* kCommands = R"(Commands, one a line on standard input:
   tap T, hold T SECONDS, drag T T   touch through the real hit test
   type TEXT, back                   keyboard
   wait SECONDS, until T             let game time pass; wait for a target to show
+  read                              tap through the dialogue to its end
   list                              one line of JSON: what is shown, and whether it takes touches
   state                             one line of JSON: the save record
   shot FILE.png                     the screen as the player sees it

@@ -83,8 +83,10 @@ Game::~Game() {
     if (engine_) engine_->scenes().closeAll();
     display_.reset();
     engine_.reset();
-    if (localServer_) localServer_->stop();
     Platform::install(std::nullopt);
+    // The web client's open connections would hold the local server's pages up; it goes first.
+    platform_.reset();
+    if (localServer_) localServer_->stop();
 }
 
 void Game::connectServer(const GameOptions& options) {

@@ -3,11 +3,13 @@
 #include <glm/common.hpp>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "app/Game.h"
 #include "base/Json.h"
@@ -21,10 +23,13 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "platform/scripted/ScriptedClock.h"
+#include "server/NetworkManager.h"
 #include "state/SaveData.h"
 #include "ui/Label.h"
 #include "ui/UiRoot.h"
+#include "widgets/DialogWindow.h"
 
 namespace ovandrel {
 namespace {
@@ -33,6 +38,11 @@ constexpr double kFrame = 1.0 / ScriptPlayer::kFramesPerSecond;
 // A tap is a press and a lift a few frames apart, as a finger makes it.
 constexpr int kTapFrames = 3;
 constexpr int kDragSteps = 12;
+constexpr auto kSilence = std::chrono::seconds(1);
+constexpr auto kNetworkPoll = std::chrono::milliseconds(1);
+// A reader taps on through a dialogue: a line typed out at once by the first tap, then the next line.
+constexpr int kReadLimit = 400;
+constexpr double kReadPause = 0.25;
 
 struct Words {
     std::string command;
@@ -167,7 +177,22 @@ ScriptPlayer::ScriptPlayer(Options options) {
 
 ScriptPlayer::~ScriptPlayer() = default;
 
+bool ScriptPlayer::waitingOnNetwork() const {
+    return game_->platform().http.running() > 0;
+}
+
 void ScriptPlayer::step() {
+    // Time stands still while a request is in flight, so that a script need not guess how long replies take;
+    // a server that stays silent for a real second gets the game's own time-outs instead.
+    if (!stalled_ && waitingOnNetwork()) {
+        const auto begun = std::chrono::steady_clock::now();
+        while (waitingOnNetwork() && std::chrono::steady_clock::now() - begun < kSilence) {
+            game_->frame(0);
+            std::this_thread::sleep_for(kNetworkPoll);
+        }
+        stalled_ = waitingOnNetwork();
+    }
+    if (!waitingOnNetwork()) stalled_ = false;
     clock_->advance(kFrame);
     game_->frame(static_cast<float>(kFrame));
 }
@@ -233,6 +258,15 @@ void ScriptPlayer::drag(const Target& from, const Target& to) {
     step();
 }
 
+void ScriptPlayer::read() {
+    const auto talking = [] { return DialogWindow::instance() && DialogWindow::instance()->running(); };
+    for (int taps = 0; talking(); ++taps) {
+        if (taps >= kReadLimit) throw ScriptError("the dialogue still runs after " + std::to_string(taps) + " taps");
+        tap({nullptr, Screen::size() / 2.0f});
+        wait(kReadPause);
+    }
+}
+
 void ScriptPlayer::until(std::string_view spec) {
     for (double waited = 0; waited < kUntilLimit; waited += kFrame) {
         const Target target = find(spec);
@@ -283,6 +317,9 @@ std::string ScriptPlayer::run(std::string_view line) {
     } else if (command == "until") {
         need(words, 1, "until T");
         until(words.arguments[0]);
+    } else if (command == "read") {
+        need(words, 0, "read");
+        read();
     } else if (command == "list") {
         need(words, 0, "list");
         return list();

@@ -67,11 +67,14 @@ private:
     void tap(const Target& target);
     void hold(const Target& target, double seconds);
     void drag(const Target& from, const Target& to);
+    void read();
     void until(std::string_view spec);
     std::string list() const;
     void step();
+    bool waitingOnNetwork() const;
 
     ScriptedClock* clock_ = nullptr;
+    bool stalled_ = false;
     std::unique_ptr<Game> game_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/SceneManager.h"
 #include "scenes/BootScene.h"
+#include "scenes/FarmScene.h"
 #include "scenes/OtherScenes.h"
 
 namespace ovandrel {
@@ -9,6 +10,7 @@ namespace ovandrel {
 void registerGameScenes(SceneManager& scenes) {
     scenes.add(kBootScene, "boot", buildBootScene);
     scenes.add(kProgressScene, "progress", buildProgressScene);
+    scenes.add(kFarmScene, "farm", buildFarmScene);
     scenes.add(kIntroScene, "intro", buildIntroScene);
     scenes.add(kAudioSceneIndex, kAudioScene, buildAudioScene);
 }

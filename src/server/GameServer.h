@@ -219,10 +219,8 @@ protected:
 private:
     struct Caches;
     struct Session;
-    class Request;
-    class LoginReply;
 
-    /// What a reply handler leaves for after the callback.
+    /// Applies a successful reply to the caches and gives the message for the caller.
     using Effect = std::function<OptionalText(GameServer&, const Json& reply)>;
 
     static Session& session();
@@ -235,6 +233,8 @@ private:
               std::function<void(GameServer&)> afterCallback = {});
 
     static const std::vector<Ranking>* leaderboard(const std::string& key, const char* board);
+    /// The level members of a reply that brought experience.
+    void applyLevel(const Json& reply, int xpGained);
     void resetServerClock(const std::string& time);
     void writeAccountRecord(const std::string& pid);
     void applyLogin(const Json& reply, MorVaneProfileCallback callback);

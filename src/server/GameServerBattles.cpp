@@ -13,20 +13,6 @@ constexpr int kHelpOfAFriend = 10;
 constexpr int kHelpOfAStranger = 5;
 constexpr int kStatSlots = 6;
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (std::size_t each = 0; each < parts.size(); ++each) text += (each > 0 ? "," : "") + parts[each];
-    return text;
-}
-
-void applyBattleReport(GameServer& server, Json& stats, const Json& reply) {
-    ReplyFields::put(stats, "playerLvl", ReplyFields::number(reply, "level"));
-    ReplyFields::add(stats, "xp", ReplyFields::number(reply, "battleXP"));
-    ReplyFields::put(stats, "xplow", ReplyFields::number(reply, "xplow"));
-    ReplyFields::put(stats, "xphi", ReplyFields::number(reply, "xp"));
-    server.CheckTrophy(0, "playerLvl");
-}
-
 }  // namespace
 
 void GameServer::startChoice(std::string choice, MorVaneProfileCallback callback) {
@@ -69,7 +55,7 @@ void GameServer::editDeck(int deckID, Deck deck, MorVaneProfileCallback callback
     for (int pet : deck.pets) numbers.push_back(std::to_string(pet));
     MorvaneConnection::TcpForm form = sessionForm();
     form.AddField("deck", deckID);
-    form.AddField("value", joined(numbers));
+    form.AddField("value", ReplyFields::joined(numbers));
     instance().send("deck", std::move(form), std::move(callback), [deckID, deck](GameServer& server, const Json&) {
         for (Deck& each : server.caches_->deckList) {
             if (each.id != deckID) continue;
@@ -96,7 +82,7 @@ void GameServer::startBattle(int map, std::optional<std::vector<std::string>> it
     form.AddField("action", "create");
     form.AddField("friend", friendID);
     form.AddField("map", map);
-    if (item) form.AddField("item", joined(*item));
+    if (item) form.AddField("item", ReplyFields::joined(*item));
     instance().send("battle", std::move(form), std::move(callback), [](GameServer& server, const Json& reply) {
         Caches& caches = *server.caches_;
         Battle battle;
@@ -129,7 +115,7 @@ void GameServer::reportBattle(std::string result, MorVaneProfileCallback callbac
     form.AddField("battleID", caches().lastBattle.id);
     form.AddField("result", result);
     instance().send("battle", std::move(form), std::move(callback), [](GameServer& server, const Json& reply) {
-        applyBattleReport(server, server.caches_->pStats, reply);
+        server.applyLevel(reply, ReplyFields::number(reply, "battleXP"));
         return OptionalText(reply.dump());
     });
 }
@@ -141,7 +127,7 @@ void GameServer::reportBattle(const Json& result, MorVaneProfileCallback callbac
     form.AddField("battleID", caches().lastBattle.id);
     for (const auto& [key, value] : result.members()) form.AddField(key, value.asString());
     instance().send("battle", std::move(form), std::move(callback), [](GameServer& server, const Json& reply) {
-        applyBattleReport(server, server.caches_->pStats, reply);
+        server.applyLevel(reply, ReplyFields::number(reply, "battleXP"));
         return OptionalText(reply.dump());
     });
 }

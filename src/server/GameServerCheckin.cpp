@@ -7,7 +7,6 @@ namespace ovandrel::MorVaneLogin {
 namespace {
 
 constexpr const char* kMethod = "GameServer.checkIn";
-constexpr int kCheckinDays = 7;
 constexpr int kCurrencyReward = 0;
 constexpr int kItemReward = 1;
 
@@ -17,19 +16,8 @@ OptionalText applyAmountCheckin(PlayerInfo& player, const Json& reply) {
     player.checkinTotal = ReplyFields::number(reply, "checkinTotal");
     player.checkinRewardO = ReplyFields::number(reply, "checkinReward");
     player.canCheckin = false;
-    player.nextCheckin = player.checkinRow + 1 > kCheckinDays ? 1 : player.checkinRow + 1;
+    player.nextCheckin = ReplyFields::nextCheckinDay(player.checkinRow);
     return std::nullopt;
-}
-
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> parts(1);
-    for (char each : text) {
-        if (each == ',')
-            parts.emplace_back();
-        else
-            parts.back() += each;
-    }
-    return parts;
 }
 
 }  // namespace
@@ -58,8 +46,8 @@ void GameServer::checkIn(MorVaneProfileCallback callback) {
         player.checkinRow = ReplyFields::number(reply, "checkinRow");
         player.checkinTotal = ReplyFields::number(reply, "checkinTotal");
         player.checkinReward = ReplyFields::text(reply, "checkinReward");
-        player.canCheckin = player.checkinRow == 0 || reply["canCollect"].asDouble() > 0;
-        const std::vector<std::string> parts = splitAtCommas(player.checkinReward);
+        player.canCheckin = ReplyFields::checkinOpen(player.checkinRow, reply);
+        const std::vector<std::string> parts = ReplyFields::splitAtCommas(player.checkinReward);
         if (parts.size() < 3) return OptionalText();
         const std::optional<long long> amount = ReplyFields::wholeNumber(parts[2]);
         if (!amount) return OptionalText();

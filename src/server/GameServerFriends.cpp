@@ -34,12 +34,6 @@ std::vector<Friend> playersOf(const Json& rows) {
     return players;
 }
 
-std::string joined(const std::vector<std::string>& ids) {
-    std::string text;
-    for (std::size_t each = 0; each < ids.size(); ++each) text += (each > 0 ? "," : "") + ids[each];
-    return text;
-}
-
 // The reason a request is refused before it is sent; none when it may go.
 OptionalText localRefusal(FriendAction action, int id, const std::vector<Friend>& friends,
                           const std::vector<Friend>& invites) {
@@ -109,7 +103,7 @@ Routine GameServer::updateFriendWWW(std::vector<std::string> friendList, MorVane
     form.AddField("game", session().gameID.value_or(""));
     while (!session().accessToken) co_await nextFrame();
     form.AddField("accessToken", *session().accessToken);
-    form.AddField("param", joined(friendList));
+    form.AddField("param", ReplyFields::joined(friendList));
     form.AddField("action", "fb");
     send("friend", std::move(form), std::move(callback),
          [](GameServer&, const Json& reply) { return OptionalText(reply.dump()); });
@@ -136,7 +130,7 @@ Routine GameServer::GetFacebookFriend() {
                                                  });
     co_await untilSet(answer->arrived);
     // The ids are made ready for the server, which is not told of them.
-    if (!answer->ids.empty()) form.AddField("param", joined(answer->ids));
+    if (!answer->ids.empty()) form.AddField("param", ReplyFields::joined(answer->ids));
 }
 
 }  // namespace ovandrel::MorVaneLogin

@@ -10,8 +10,6 @@
 namespace ovandrel::MorVaneLogin {
 namespace {
 
-constexpr const char* kAccountRecord = "log";
-constexpr std::size_t kAccountIdLength = 9;
 constexpr const char* kRecoveryNick = "Player";
 constexpr const char* kSignInFailed = "SignIn Filed, Error: ";
 constexpr const char* kBindFailed = "Bind Filed, Error: ";

@@ -8,15 +8,6 @@ namespace {
 
 constexpr int kSold = 99;
 
-std::string joined(const std::vector<int>& numbers) {
-    std::string text;
-    for (std::size_t each = 0; each < numbers.size(); ++each) {
-        if (each > 0) text += ',';
-        text += std::to_string(numbers[each]);
-    }
-    return text;
-}
-
 }  // namespace
 
 int GameServer::GetPetPos(int petID) const {
@@ -79,7 +70,11 @@ void GameServer::drawPet(int version, std::string currency, int amount, int pool
     form.AddField("currency", currency);
     form.AddField("amount", amount);
     form.AddField("pool", pool);
-    if (extra) form.AddField("extra", joined(*extra));
+    if (extra) {
+        std::vector<std::string> numbers;
+        for (int each : *extra) numbers.push_back(std::to_string(each));
+        form.AddField("extra", ReplyFields::joined(numbers));
+    }
     instance().send("drawPet", std::move(form), std::move(callback), [](GameServer& server, const Json& reply) {
         Caches& caches = *server.caches_;
         caches.lastPet = ReplyFields::lamb(reply);

@@ -16,7 +16,6 @@ namespace {
 constexpr float kPublicKeyWait = 8;
 constexpr const char* kTimeOut = "Time out";
 constexpr const char* kUnreadableKey = "The server's public key could not be read";
-constexpr const char* kUnreadableTime = "Failed to parse server time";
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void GameServer::LoadServerTime(MorVaneProfileCallback callback) {
         if (reply.contains("error")) return callback(reply["error"].asString(), std::nullopt);
         const std::string time = ReplyFields::text(reply, "time");
         server.resetServerClock(time);
-        if (!DateTime::parse(time, DateTime::kSaveFormat)) return callback(kUnreadableTime, time);
+        if (!DateTime::parse(time, DateTime::kSaveFormat)) return callback(kUnreadableServerTime, time);
         callback(std::nullopt, time);
     };
     MorvaneConnection::NetworkManager::instance().Query("serverTime", {}, bindTo(server, std::move(handle)));

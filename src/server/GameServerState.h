@@ -11,6 +11,11 @@
 
 namespace ovandrel::MorVaneLogin {
 
+/// The preferences key of the account record, whose first nine characters are the account id.
+inline constexpr const char* kAccountRecord = "log";
+inline constexpr std::size_t kAccountIdLength = 9;
+inline constexpr const char* kUnreadableServerTime = "Failed to parse server time";
+
 /// What outlives the singleton: the session's identity and the push token.
 struct GameServer::Session {
     std::optional<std::string> gameID;

@@ -4,19 +4,16 @@
 #include "server/TcpForm.h"
 
 namespace ovandrel::MorVaneLogin {
-namespace {
 
-// The experience members of a reply that raised the player's level.
-void applyLevel(GameServer& server, Json& stats, const Json& reply, int xpGained) {
+void GameServer::applyLevel(const Json& reply, int xpGained) {
+    Json& stats = caches_->pStats;
     ReplyFields::put(stats, "playerLvl", ReplyFields::number(reply, "level"));
     ReplyFields::add(stats, "xp", xpGained);
     ReplyFields::put(stats, "xplow", ReplyFields::number(reply, "xplow"));
     // The reply's "xp" is the upper bound of the level, not the player's experience.
     ReplyFields::put(stats, "xphi", ReplyFields::number(reply, "xp"));
-    server.CheckTrophy(0, "playerLvl");
+    CheckTrophy(0, "playerLvl");
 }
-
-}  // namespace
 
 void GameServer::statsQuery(StatsQuery query, MorVaneProfileCallback callback) {
     if (refused("GameServer.statsQuery", true, callback)) return;
@@ -89,7 +86,7 @@ void GameServer::addXP(int xp, MorVaneProfileCallback callback) {
     MorvaneConnection::TcpForm form = sessionForm();
     form.AddField("xp", xp);
     instance().send("sheepXp", std::move(form), std::move(callback), [xp](GameServer& server, const Json& reply) {
-        applyLevel(server, server.caches_->pStats, reply, xp);
+        server.applyLevel(reply, xp);
         return OptionalText();
     });
 }
@@ -113,7 +110,7 @@ void GameServer::missionQuery(int missionID, MorVaneProfileCallback callback) {
                     [missionID](GameServer& server, const Json& reply) {
                         Caches& caches = *server.caches_;
                         if (missionID != 0) {
-                            applyLevel(server, caches.pStats, reply, ReplyFields::number(reply, "missionXP"));
+                            server.applyLevel(reply, ReplyFields::number(reply, "missionXP"));
                         } else {
                             Mission& mission = caches.lastMission;
                             mission = Mission{};

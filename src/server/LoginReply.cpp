@@ -16,11 +16,7 @@ using ReplyFields::number;
 using ReplyFields::text;
 using ReplyFields::withoutQuotes;
 
-constexpr const char* kAccountRecord = "log";
 constexpr const char* kUnreadableReply = "Invalid login reply";
-constexpr const char* kUnreadableTime = "Failed to parse server time";
-constexpr std::size_t kAccountIdLength = 9;
-constexpr int kCheckinDays = 7;
 constexpr int kHeroStats = 6;
 constexpr int kLargestSalt = 999999999;
 
@@ -144,10 +140,10 @@ PlayerInfo playerOf(const Json& reply) {
     player.fbID = withoutQuotes(reply, "fbID");
     player.checkinRow = number(reply, "checkinRow");
     player.checkinTotal = number(reply, "checkinTotal");
-    player.canCheckin = player.checkinRow == 0 || reply["canCollect"].asDouble() > 0;
+    player.canCheckin = ReplyFields::checkinOpen(player.checkinRow, reply);
     player.friendCount = number(reply, "frdCount");
     player.pass = text(reply, "pass");
-    player.nextCheckin = player.checkinRow + 1 > kCheckinDays ? 1 : player.checkinRow + 1;
+    player.nextCheckin = ReplyFields::nextCheckinDay(player.checkinRow);
     return player;
 }
 
@@ -172,7 +168,7 @@ void GameServer::applyLogin(const Json& reply, MorVaneProfileCallback callback) 
     session().accessToken = withoutQuotes(reply, "accessToken");
     const std::string time = text(reply, "time");
     resetServerClock(time);
-    if (!DateTime::parse(time, DateTime::kSaveFormat)) return callback(kUnreadableTime, time);
+    if (!DateTime::parse(time, DateTime::kSaveFormat)) return callback(kUnreadableServerTime, time);
 
     Caches& held = *caches_;
     held.pinfo = playerOf(reply);

@@ -133,10 +133,10 @@ struct NetClient::Shared {
 
     std::string sendLine() {
         for (std::size_t sent = 0; sent < line.size();) {
-            const std::size_t piece = std::min<std::size_t>(Buffer_Length, line.size() - sent);
-            const TcpSocket::Result result = socket.send(std::string_view(line).substr(sent, piece));
+            const std::size_t chunk = std::min<std::size_t>(Buffer_Length, line.size() - sent);
+            const TcpSocket::Result result = socket.send(std::string_view(line).substr(sent, chunk));
             if (!result.ok()) return result.error;
-            sent += piece;
+            sent += chunk;
         }
         return {};
     }

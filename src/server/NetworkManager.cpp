@@ -42,6 +42,10 @@ NetworkManager& NetworkManager::instance() {
     return manager;
 }
 
+bool NetworkManager::exists() {
+    return singleton().get() != nullptr;
+}
+
 Json NetworkManager::TIMEOUT() {
     Json reply = Json::object();
     reply.set("error", "Time out");

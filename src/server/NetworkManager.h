@@ -29,6 +29,9 @@ public:
 
     /// Made on first use, or again after it was destroyed.
     static NetworkManager& instance();
+    static bool exists();
+    /// A request is on its way or waiting for its reply.
+    bool busy() const { return hasRoutines(); }
 
     /// The failure reply handed to callers: a fresh {"error":"Time out"} each time.
     static Json TIMEOUT();

@@ -2,27 +2,17 @@
 
 #include "base/Json.h"
 #include "server/GameServer.h"
+#include "server/ReplyFields.h"
 
 namespace ovandrel::MorVaneLogin {
 namespace {
 
 constexpr std::size_t kRewardParts = 3;
 
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> parts(1);
-    for (char each : text) {
-        if (each == ',')
-            parts.emplace_back();
-        else
-            parts.back() += each;
-    }
-    return parts;
-}
-
 }  // namespace
 
 std::optional<Reward> Reward::parse(const std::string& text) {
-    const std::vector<std::string> parts = splitAtCommas(text);
+    const std::vector<std::string> parts = ReplyFields::splitAtCommas(text);
     if (text.empty() || parts.size() < kRewardParts) return std::nullopt;
     Reward reward;
     reward.rewardType = Json(parts[0]).asInt();

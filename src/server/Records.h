@@ -87,6 +87,7 @@ struct ExchangeRate {
     std::string remarks;
 };
 
+/// A hero of the battle mode: six stats and six skills.
 struct Hero {
     int id = 0;
     std::string type;
@@ -105,6 +106,7 @@ struct Deck {
     std::array<int, 6> pets{};
 };
 
+/// The mission that the server last told of.
 struct Mission {
     int missionID = 0;
     std::string mName;
@@ -115,6 +117,7 @@ struct Mission {
     int coin = 0;
 };
 
+/// A battle under way, with the friend who helps in it.
 struct Battle {
     int id = 0;
     int friendID = 0;
@@ -124,6 +127,7 @@ struct Battle {
     int xp = 0;
 };
 
+/// An extra level of the battle mode.
 struct ExtraLevel {
     std::string levelID;
     std::string levelData;

@@ -125,4 +125,33 @@ std::string currencyKey(std::string_view rewardEnum) {
     return "xp";
 }
 
+int nextCheckinDay(int checkinRow) {
+    constexpr int kDays = 7;
+    return checkinRow + 1 > kDays ? 1 : checkinRow + 1;
+}
+
+bool checkinOpen(int checkinRow, const Json& reply) {
+    return checkinRow == 0 || reply["canCollect"].asDouble() > 0;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t each = 0; each < parts.size(); ++each) {
+        if (each > 0) text += ',';
+        text += parts[each];
+    }
+    return text;
+}
+
+std::vector<std::string> splitAtCommas(const std::string& text) {
+    std::vector<std::string> parts(1);
+    for (char each : text) {
+        if (each == ',')
+            parts.emplace_back();
+        else
+            parts.back() += each;
+    }
+    return parts;
+}
+
 }  // namespace ovandrel::MorVaneLogin::ReplyFields

@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "base/Json.h"
 #include "server/Records.h"
 
-/// Lenient reads of reply members, and the counter arithmetic on the JSON caches.
+/// Lenient reads of reply members, the counter arithmetic on the JSON caches, and the comma-separated lists.
 namespace ovandrel::MorVaneLogin::ReplyFields {
 
 /// The member's text; "" when it is missing.
@@ -37,5 +38,15 @@ Friend player(const Json& entry, bool listEntry);
 /// The player-stats key of a currency number; "xp" for any other.
 std::string currencyKey(int rewardEnum);
 std::string currencyKey(std::string_view rewardEnum);
+
+/// The day of the seven-day row that the next check-in will be.
+int nextCheckinDay(int checkinRow);
+/// A check-in is open on the first day, or when the reply's "canCollect" says so.
+bool checkinOpen(int checkinRow, const Json& reply);
+
+/// The parts joined by "," without spaces.
+std::string joined(const std::vector<std::string>& parts);
+/// The text cut at every ","; one empty part for an empty text.
+std::vector<std::string> splitAtCommas(const std::string& text);
 
 }  // namespace ovandrel::MorVaneLogin::ReplyFields

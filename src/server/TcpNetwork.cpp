@@ -51,7 +51,7 @@ TcpNetwork::~TcpNetwork() {
 
 TcpNetwork& TcpNetwork::instance() {
     if (TcpNetwork* network = singleton().get()) return *network;
-    GameObject& object = GameObject::create("TcpNetwork");
+    GameObject& object = GameObject::create();
     TcpNetwork& network = object.addComponent<TcpNetwork>();
     Engine::instance().scenes().keepAcrossLoads(object);
     singleton() = &network;
@@ -116,20 +116,21 @@ void TcpNetwork::setupSocket(bool sendKey) {
 }
 
 void TcpNetwork::opened() {
+    std::string error;
     bool sendKey = false;
     {
         const std::lock_guard lock(opening_->mutex);
         if (!opening_->done) return;
-        if (!opening_->error.empty()) {
-            logs::info("the game server could not be reached: {}", opening_->error);
-            if (opening_->sendKey) keyLoading_ = false;
-            opening_.reset();
-            socket_.reset();
-            return;
-        }
+        error = opening_->error;
         sendKey = opening_->sendKey;
     }
     opening_.reset();
+    if (!error.empty()) {
+        logs::info("the game server could not be reached: {}", error);
+        if (sendKey) keyLoading_ = false;
+        socket_.reset();
+        return;
+    }
     reader_ = std::make_unique<TcpLineReader>(*socket_);
     socketReady_ = true;
     aliveTimer = now();

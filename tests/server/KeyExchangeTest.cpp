@@ -136,6 +136,38 @@ TEST_F(KeyExchangeTest, ASecondExchangeMakesANewKey) {
     EXPECT_NE(serverKey.decrypt(requests[0].line.substr(1)), serverKey.decrypt(requests[1].line.substr(1)));
 }
 
+TEST_F(KeyExchangeTest, ARequestOnTheLastingConnectionFailsAsDisconnectedWhenItIdlesOut) {
+    TcpNetwork& network = exchange("3\n");
+    runUntil([&] { return network.keyDone(); });
+    int calls = 0;
+    Json reply;
+    MorvaneConnection::TcpForm form;
+    form.AddField("game", "g");
+    const auto query = network.Query("pet", form, [&](const Json& body) {
+        ++calls;
+        reply = body;
+    });
+    EXPECT_EQ(query->idx, 1);
+    EXPECT_EQ(query->retry, 2);
+    play(4.5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(reply, Json::parse(R"({"error":"Disconnected"})")) << "the idle close comes before the first resend";
+}
+
+TEST_F(KeyExchangeTest, StoredRepliesAreFetchedOnceAndCallTheirErrorHandler) {
+    TcpNetwork& network = exchange("3\n");
+    runUntil([&] { return network.keyDone(); });
+    int tokenErrors = 0;
+    TcpNetwork::RegisterErrorEvent(TcpNetwork::TokenErr, [&] { ++tokenErrors; });
+    const auto query = network.Query("pet", MorvaneConnection::TcpForm(), nullptr);
+    play(4.5);
+    EXPECT_TRUE(query->isDone());
+    EXPECT_EQ(query->result()["error"].asString(), "Disconnected");
+    EXPECT_FALSE(query->isDone());
+    EXPECT_TRUE(query->result().isNull());
+    EXPECT_EQ(tokenErrors, 0);
+}
+
 class PublicKeyTest : public ServerFixture {};
 
 TEST_F(PublicKeyTest, FetchedKeyWrapsTheNextSessionKey) {

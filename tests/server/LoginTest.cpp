@@ -110,6 +110,14 @@ TEST_F(LoginTest, UnreadableServerTimeKeepsTheTokenAndRunsFromTheDeviceTime) {
     EXPECT_NEAR(GameServer::ServerTime().secondsSince(services.clock.localNow()), 0, 2);
 }
 
+TEST_F(LoginTest, LanguageSupplementLosesTheBackslashesBeforeItsQuotes) {
+    Json reply = loginReply();
+    reply.set("lang", R"({\"a\":\"b\\c\"})");
+    EXPECT_EQ(*loginWith(reply).message, R"({"a":"b\\c"})") << "a backslash before another character stays";
+    reply.remove("lang");
+    EXPECT_EQ(*loginWith(reply).message, "");
+}
+
 TEST_F(LoginTest, ServerRefusalIsPassedOnUnchanged) {
     const std::string token = GameServer::AccessToken();
     const Answer answer = loginWith(Json::parse(R"({"error":"Device not matched"})"));

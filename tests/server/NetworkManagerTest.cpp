@@ -121,6 +121,15 @@ TEST_F(NetworkManagerTest, UnreadableRepliesAreTimeOutWithoutAnotherTry) {
     EXPECT_EQ(peer->requests().size(), 3u);
 }
 
+TEST_F(NetworkManagerTest, EndlessReplyIsCutOffAndTheRequestFails) {
+    const std::string endless(MorvaneConnection::NetClient::kLongestReply + 4096, 'A');
+    for (int each = 0; each < NetworkManager::kTries; ++each) peer->answerRaw(endless);
+    Reply& reply = query();
+    runUntilReplied(reply);
+    EXPECT_EQ(reply.body["error"].asString(), "Time out");
+    EXPECT_EQ(peer->requests().size(), 3u);
+}
+
 TEST_F(NetworkManagerTest, DribbledReplyIsJoinedInOrder) {
     Json long_reply = Json::object();
     long_reply.set("text", std::string(600, 'w'));

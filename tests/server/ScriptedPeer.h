@@ -38,7 +38,7 @@ public:
     // Scripts for the next connections, in order; a connection without one stays silent.
     void answer(const Json& reply);
     void answerRaw(std::string bytes);
-    /// The reply line in pieces of a few bytes, with pauses.
+    /// The reply line a few bytes at a time, with pauses.
     void dribble(const Json& reply);
     void silent();
     void cut();

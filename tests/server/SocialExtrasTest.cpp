@@ -102,10 +102,11 @@ protected:
 TEST_F(MailTest, ReadAndDeleteShowAtOnceWhateverTheServerSays) {
     Answer read = update(5, MailAction::SetRead, Json::parse(R"({"error":"busy"})"));
     EXPECT_TRUE(GameServer::Mail()[2].isRead);
+    runUntilAnswered(read);
+    EXPECT_EQ(read.error, "busy");
     Answer gone = update(3, MailAction::Delete, Json::object());
     EXPECT_EQ(GameServer::Mail().size(), 2u);
-    runUntil([&] { return read.arrived() && gone.arrived(); });
-    EXPECT_EQ(read.error, "busy");
+    runUntilAnswered(gone);
     EXPECT_TRUE(GameServer::Mail()[1].isRead) << "a refusal is not undone";
     EXPECT_EQ(peer->requests().back().envelope["mid"].type(), JsonType::string);
 }
@@ -124,6 +125,55 @@ TEST_F(MailTest, CollectedAttachmentsReachTheCaches) {
     Answer refused = update(3, MailAction::CollectAttachment, Json::parse(R"({"error":"collected"})"));
     runUntilAnswered(refused);
     EXPECT_EQ(GameServer::ItemList()["W001A"].asInt(), 5);
+}
+
+}  // namespace
+}  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+using namespace MorVaneLogin;
+
+class PermissionTest : public ServerFixture {
+protected:
+    const std::vector<std::string> permissions{"android.permission.READ_CONTACTS",
+                                               "android.permission.READ_PHONE_STATE",
+                                               "android.permission.WRITE_EXTERNAL_STORAGE"};
+};
+
+TEST_F(PermissionTest, GrantedPermissionsAnswerYesOnceWithoutAsking) {
+    services.device.granted.insert(permissions.begin(), permissions.end());
+    std::vector<bool> answers;
+    GameServer::AndroidCheckPermissions([&](bool granted) { answers.push_back(granted); });
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(services.device.permissionRequests, 0);
+}
+
+TEST_F(PermissionTest, AMissingPermissionIsAskedForAndThePlayersAnswerReported) {
+    services.device.granted.insert(permissions[0]);
+    services.device.grantWhenAsked = false;
+    std::vector<bool> answers;
+    GameServer::AndroidCheckPermissions([&](bool granted) { answers.push_back(granted); });
+    EXPECT_EQ(services.device.permissionRequests, 1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
+class FacebookFriendsTest : public ServerFixture {};
+
+TEST_F(FacebookFriendsTest, TheSocialNetworksFriendsAreReportedOnceSignedIn) {
+    Answer answer;
+    GameServer& server = GameServer::instance();
+    server.startRoutine(server.updateFriendWWW({"11", "22"}, answer.callback()));
+    play(0.5);
+    EXPECT_TRUE(peer->requests().empty()) << "it waits for the access token";
+    login(loginReply());
+    peer->answer(Json::parse(R"({"matched":2})"));
+    runUntilAnswered(answer);
+    const Json sent = peer->requests().back().envelope;
+    EXPECT_EQ(sent["param"], Json("11,22"));
+    EXPECT_EQ(sent["action"], Json("fb"));
+    EXPECT_EQ(*answer.message, R"({"matched":2})");
 }
 
 }  // namespace
