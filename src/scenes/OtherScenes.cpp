@@ -1,6 +1,5 @@
 #include "scenes/OtherScenes.h"
 
-#include "engine/Audio.h"
 #include "engine/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/MusicPlaylist.h"
@@ -15,7 +14,6 @@
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
 #include "ui/TouchArea.h"
-#include "ui/UiSound.h"
 #include "ui/UiSprite.h"
 #include "ui/tween/TweenAlpha.h"
 
@@ -125,7 +123,6 @@ void buildAudioScene(Scene& scene) {
     GameObject& sound = GameObject::create("Sound", scene);
     sound.addComponent<AudioManager>();
     sound.addComponent<MusicPlaylist>(std::vector<std::string>{"Music/Meadow"});
-    UiSound::setPlayer([](std::string_view name) { Audio::instance().play(name); });
 }
 
 }  // namespace ovandrel
