@@ -11,6 +11,9 @@
 namespace ovandrel {
 namespace {
 
+// How far a picture's size on the screen may stray from its own and still count as the same.
+constexpr float kSamePixels = 0.5f;
+
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
 }
@@ -68,7 +71,8 @@ void Painter::flush() {
     indices_.clear();
 }
 
-// An upright picture goes as a plain copy, which the software renderer blends many times faster than triangles.
+// An upright picture drawn at its own size goes as a plain copy, which the software renderer blends many times faster
+// than triangles.
 bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
     const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
                          corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
@@ -79,11 +83,15 @@ bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, C
     const Vec2 from = uvAt(picture, uvMin) * Vec2(width, height);
     const Vec2 to = uvAt(picture, uvMax) * Vec2(width, height);
     if (from.x >= to.x || from.y >= to.y) return false;
+    const Vec2 topLeft = toPixels(corners[3]);
+    const Vec2 bottomRight = toPixels(corners[1]);
+    // Only a picture drawn pixel for pixel: a stretched one keeps the filtering of the triangles.
+    if (std::abs((bottomRight.x - topLeft.x) - (to.x - from.x)) > kSamePixels ||
+        std::abs((bottomRight.y - topLeft.y) - (to.y - from.y)) > kSamePixels)
+        return false;
     flush();
     const SDL_Rect source{static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
                           static_cast<int>(std::lround(to.x - from.x)), static_cast<int>(std::lround(to.y - from.y))};
-    const Vec2 topLeft = toPixels(corners[3]);
-    const Vec2 bottomRight = toPixels(corners[1]);
     const SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     SDL_SetTextureColorMod(picture.texture, byte(tint.r), byte(tint.g), byte(tint.b));
     SDL_SetTextureAlphaMod(picture.texture, byte(tint.a));

@@ -111,8 +111,11 @@ void buildBootScene(Scene& scene) {
 
     GameObject& version = GameObject::create("versionLB", root);
     version.addComponent<Anchor>().set(Anchor::kBottomRight, {-20, 20});
-    Label& versionLabel = Theme::label(version.transform(), "versionText", "", Theme::kSmallText, {300, 40});
+    Label& versionLabel = version.addComponent<Label>();
     versionLabel.setPivot({1, 0});
+    versionLabel.setSize({300, 40});
+    versionLabel.setFontSize(Theme::kSmallText);
+    versionLabel.setColor(Theme::kText);
     versionLabel.setAlignment(TextAlign::right);
 
     GameObject& recover = BootPanels::recoverPanel(root);
