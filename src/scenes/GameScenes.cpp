@@ -6,12 +6,16 @@
 #include "farm/look/SheepTemplates.h"
 #include "scenes/BootScene.h"
 #include "scenes/FarmScene.h"
+#include "scenes/OtherScenes.h"
 
 namespace ovandrel {
 
 void registerGameScenes(SceneManager& scenes) {
     scenes.add(kBootScene, "boot", buildBootScene);
+    scenes.add(kProgressScene, "progress", buildProgressScene);
     scenes.add(kFarmScene, "farm", buildFarmScene);
+    scenes.add(kIntroScene, "intro", buildIntroScene);
+    scenes.add(kAudioSceneIndex, kAudioScene, buildAudioScene);
     SheepTemplates::add(&Sheep::equip);
     SheepEmo::addTemplate();
 }
