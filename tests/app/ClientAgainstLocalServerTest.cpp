@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "../engine/EngineFixture.h"
+#include "base/BuildSettings.h"
+#include "localserver/LocalServer.h"
+#include "platform/desktop/CurlHttpClient.h"
+#include "platform/scripted/ScriptedPlatform.h"
+#include "server/GameServer.h"
+#include "server/ServerPlatform.h"
+#include "server/TcpNetwork.h"
+
+namespace ovandrel {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace MorVaneLogin;
+
+constexpr int kAdult = 1;
+constexpr int kGhost = 4;
+
+/// The server's clock, moved on by the test; requests read it from the server's threads.
+class TestServerClock final : public ServerClock {
+public:
+    std::int64_t now() const override { return seconds.load(); }
+    void pass(std::int64_t more) { seconds += more; }
+
+    std::atomic<std::int64_t> seconds{1'790'000'000};
+};
+
+/// What a farm looks like from the client's caches; compared before and after a restart or a refusal.
+struct FarmView {
+    std::map<std::string, int> stats;
+    std::vector<std::tuple<int, std::string, int>> pets;
+    std::vector<std::tuple<int, std::string, int, int>> plots;
+    std::string items;
+    std::vector<std::tuple<int, bool, bool>> mail;
+
+    bool operator==(const FarmView&) const = default;
+};
+
+/// The game's own server client, as the game calls it, against the game's own server over loopback: one account
+/// through every request, a restart of the server on the same data folder, and the refusals.
+class ClientAgainstLocalServerTest : public EngineFixture {
+protected:
+    struct Answer {
+        int calls = 0;
+        OptionalText error;
+        OptionalText message;
+
+        MorVaneProfileCallback callback() {
+            return [this](OptionalText err, OptionalText msg) {
+                ++calls;
+                error = std::move(err);
+                message = std::move(msg);
+            };
+        }
+    };
+
+    ClientAgainstLocalServerTest() {
+        std::random_device random;
+        folder = std::filesystem::temp_directory_path() / ("ovandrel-e2e-" + std::to_string(random()));
+        std::filesystem::create_directories(folder);
+        startServer();
+        GameServer::setGame(BuildSettings::current().gameID);
+    }
+
+    ~ClientAgainstLocalServerTest() override {
+        engine.scenes().closeAll();
+        stopServer();
+        std::filesystem::remove_all(folder);
+    }
+
+    /// Starts a server on the data folder; a restart keeps the ports, as a game pointed at the server would.
+    void startServer() {
+        LocalServer::Options options;
+        options.dataFolder = folder;
+        options.resources = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources";
+        options.settings = ServerSettings::fromBuild(BuildSettings::current());
+        options.clock = &clock;
+        options.seed = 7;
+        options.port = port;
+        options.webPort = webPort;
+        server = std::make_unique<LocalServer>(options);
+        server->start();
+        port = server->port();
+        webPort = server->webPort();
+
+        BuildSettings settings = BuildSettings::current();
+        settings.server.host = server->address();
+        settings.server.port = port;
+        settings.web.gameBase = "http://" + server->address() + ":" + std::to_string(webPort);
+        BuildSettings::install(settings);
+        http = std::make_unique<CurlHttpClient>();
+        Platform system{
+            services.clock,  services.preferences, services.files,  services.device,  *http,
+            services.signIn, services.sharing,     services.alerts, services.browser, services.notifications,
+            services.ads};
+        MorvaneConnection::usePlatform(system);
+    }
+
+    void stopServer() {
+        // The HTTP client's kept-alive connections would hold up the server's stop.
+        http.reset();
+        server->stop();
+        server.reset();
+    }
+
+    void runUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            http->update();
+            frame(0);
+            std::this_thread::yield();
+        }
+        ASSERT_TRUE(done()) << "waited in vain";
+    }
+
+    Answer request(const std::function<void(MorVaneProfileCallback)>& call) {
+        Answer answer;
+        call(answer.callback());
+        runUntil([&] { return answer.calls > 0; });
+        return answer;
+    }
+
+    /// Asks and expects the server to agree.
+    Answer ok(const std::function<void(MorVaneProfileCallback)>& call) {
+        Answer answer = request(call);
+        EXPECT_FALSE(answer.error) << *answer.error;
+        return answer;
+    }
+
+    /// What the game does at its start: the public key, the session key, then a quick login.
+    void signIn() {
+        ASSERT_FALSE(request([](auto cb) { GameServer::updatePKey(cb); }).error);
+        MorvaneConnection::TcpNetwork& network = MorvaneConnection::TcpNetwork::instance();
+        network.setkey();
+        runUntil([&] { return network.keyDone(); });
+        const Answer login = request([](auto cb) { GameServer::qlogin("Ovander", "en", cb); });
+        ASSERT_FALSE(login.error) << *login.error;
+    }
+
+    /// Stops the server and starts a new one on the same folder; the game starts afresh too.
+    void restart() {
+        stopServer();
+        GameServer::Release();
+        startServer();
+        signIn();
+    }
+
+    /// A quick login on the open session, which replaces the caches with the server's farm.
+    void relogin() {
+        const Answer login = request([](auto cb) { GameServer::qlogin("Ovander", "en", cb); });
+        ASSERT_FALSE(login.error) << *login.error;
+        ok([](auto cb) { GameServer::getMail(cb); });
+    }
+
+    /// As the life-stage pass grows a lamb: the cached pet first, then the server.
+    void grow(int id) {
+        for (Pet& each : GameServer::PetList()) {
+            if (each.id == id) each.status = kAdult;
+        }
+        ok([&](auto cb) { GameServer::petQuery({PetAction::updateStatus, id, kAdult}, cb); });
+    }
+
+    static void expectSame(const FarmView& seen, const FarmView& expected) {
+        EXPECT_EQ(seen.stats, expected.stats);
+        EXPECT_EQ(seen.pets, expected.pets);
+        EXPECT_EQ(seen.plots, expected.plots);
+        EXPECT_EQ(seen.items, expected.items);
+        EXPECT_EQ(seen.mail, expected.mail);
+    }
+
+    static int stat(const char* key) { return GameServer::playerStats()[key].asInt(); }
+    static int item(const std::string& key) { return GameServer::ItemList()[key].asInt(); }
+
+    static const Pet* pet(int id) {
+        const auto& pets = GameServer::PetList();
+        const auto found = std::find_if(pets.begin(), pets.end(), [&](const Pet& each) { return each.id == id; });
+        return found == pets.end() ? nullptr : &*found;
+    }
+
+    static FarmView farm() {
+        FarmView view;
+        for (const char* key : {"coin", "gem", "tickC", "tickG", "xp", "playerLvl", "tutorialStage"})
+            view.stats[key] = stat(key);
+        for (const Pet& each : GameServer::PetList()) view.pets.emplace_back(each.id, each.type, each.status);
+        std::sort(view.pets.begin(), view.pets.end());
+        for (const Build& each : GameServer::BuildList())
+            view.plots.emplace_back(each.id, each.type, each.rank, each.status);
+        view.items = GameServer::ItemList().dump();
+        for (const MorVaneLogin::Mail& each : GameServer::Mail())
+            view.mail.emplace_back(each.mid, each.isRead, each.isCollected);
+        std::sort(view.mail.begin(), view.mail.end());
+        return view;
+    }
+
+    /// The first mail whose attachment is of that kind.
+    static MorVaneLogin::Mail mailWith(int rewardType) {
+        for (const MorVaneLogin::Mail& each : GameServer::Mail()) {
+            if (each.reward.rewardType == rewardType) return each;
+        }
+        ADD_FAILURE() << "no mail with a reward of type " << rewardType;
+        return {};
+    }
+
+    static int plotOfType(const std::string& type) {
+        for (const Build& each : GameServer::BuildList()) {
+            if (each.type == type) return each.id;
+        }
+        ADD_FAILURE() << "no plot of type " << type;
+        return 0;
+    }
+
+    std::filesystem::path folder;
+    TestServerClock clock;
+    std::uint16_t port = 0;
+    std::uint16_t webPort = 0;
+    std::unique_ptr<LocalServer> server;
+    ScriptedPlatform services;
+    std::unique_ptr<CurlHttpClient> http;
+};
+
+TEST_F(ClientAgainstLocalServerTest, OneAccountThroughEveryRequestFindsItsFarmAfterARestart) {
+    signIn();
+    const PlayerInfo player = GameServer::playerInfo();
+    EXPECT_EQ(stat("coin"), 1000);
+    EXPECT_EQ(GameServer::BuildList().size(), 15u);
+
+    // The session's own requests.
+    ok([](auto cb) { GameServer::getLanguage(cb); });
+    ok([](auto cb) { GameServer::changeNick("Woolly", cb); });
+    EXPECT_EQ(GameServer::playerInfo().nick, "Woolly");
+    clock.pass(90);
+    ok([](auto cb) { GameServer::LoadServerTime(cb); });
+    EXPECT_EQ(GameServer::ServerTime().format("yyyy-MM-dd HH:mm:ss"), ServerClock::recordText(clock.now()));
+
+    // The welcome mail: gems and a lamb.
+    ok([](auto cb) { GameServer::getMail(cb); });
+    ASSERT_EQ(GameServer::Mail().size(), 2u);
+    const MorVaneLogin::Mail gems = mailWith(0);
+    const MorVaneLogin::Mail lambMail = mailWith(2);
+    // A currency attachment, a draw and an exchange are booked by the game itself and by the server; the next
+    // login brings the server's balances.
+    ok([&](auto cb) { GameServer::updateMail(gems.mid, MailAction::CollectAttachment, cb); });
+    relogin();
+    EXPECT_EQ(stat("gem"), 50);
+    const std::size_t before = GameServer::PetList().size();
+    ok([&](auto cb) { GameServer::updateMail(lambMail.mid, MailAction::CollectAttachment, cb); });
+    ASSERT_EQ(GameServer::PetList().size(), before + 1);
+    ok([&](auto cb) { GameServer::updateMail(lambMail.mid, MailAction::SetRead, cb); });
+    ok([](auto cb) { GameServer::getMail(cb); });
+
+    // A lamb drawn for coins, grown up and shorn; the wool sold.
+    ok([](auto cb) { GameServer::drawPet(1, "coin", 400, 1, cb); });
+    const int drawn = GameServer::LastPet().id;
+    ASSERT_NE(pet(drawn), nullptr);
+    EXPECT_EQ(GameServer::PetList().front().id, drawn);
+    grow(drawn);
+    ok([](auto cb) { GameServer::petQuery(PetQuery{PetAction::list}, cb); });
+    relogin();
+    EXPECT_EQ(stat("coin"), 600);
+    ASSERT_NE(pet(drawn), nullptr);
+    EXPECT_EQ(pet(drawn)->status, kAdult);
+    const Answer shorn = ok([&](auto cb) { GameServer::petQuery({PetAction::harvest, drawn, kHarvestWool}, cb); });
+    const Json harvest = Json::parse(shorn.message.value_or("{}"));
+    const std::string wool = harvest["item"].asString();
+    ASSERT_GT(item(wool), 0) << harvest.dump();
+    const int woolCount = item(wool);
+    ok([&](auto cb) { GameServer::itemQuery({ItemAction::sell, wool, woolCount}, cb); });
+    EXPECT_EQ(item(wool), 0);
+    EXPECT_GT(stat("coin"), 600);
+
+    // What the game books itself, then the exchange.
+    ok([](auto cb) { GameServer::statsQuery({StatsAction::earn, "coin", 20000}, cb); });
+    ok([](auto cb) { GameServer::statsQuery({StatsAction::set, "tutorialStage", 2}, cb); });
+    EXPECT_EQ(stat("tutorialStage"), 2);
+    const int coins = stat("coin");
+    EXPECT_EQ(ok([](auto cb) { GameServer::currencyExchange("gem", "coin", 1, cb); }).message, "100");
+    relogin();
+    EXPECT_EQ(stat("coin"), coins + 100);
+    EXPECT_EQ(stat("gem"), 49);
+    ok([](auto cb) { GameServer::addXP(1200, cb); });
+    EXPECT_EQ(stat("playerLvl"), 8);
+
+    // A trophy the level has reached, the gallery and the counters.
+    const int coinsBeforeTrophy = stat("coin");
+    ok([](auto cb) { GameServer::trophyQuery("trophyLv5", cb); });
+    EXPECT_EQ(stat("coin"), coinsBeforeTrophy + 500);
+    ok([&](auto cb) { GameServer::galleryQuery(pet(drawn)->type, cb); });
+    EXPECT_TRUE(GameServer::GalleryList().contains(pet(drawn)->type));
+    ok([](auto cb) { GameServer::achieveQuery(cb); });
+    EXPECT_GT(GameServer::Achieve()[wool].asInt(), 0);
+
+    // The altar: built on the empty plot, finished once its time has passed, and a grown sheep offered.
+    const int empty = plotOfType("landEmpt");
+    ok([&](auto cb) { GameServer::buildQuery({BuildAction::upgrade, empty, "BD11", 0}, cb); });
+    EXPECT_EQ(GameServer::BuildList()[GameServer::instance().GetBuildPos(empty)].status, 2);
+    clock.pass(1500);
+    ok([&](auto cb) { GameServer::buildQuery({BuildAction::complete, empty, 0}, cb); });
+    EXPECT_EQ(GameServer::BuildList()[GameServer::instance().GetBuildPos(empty)].type, "BD11");
+    const int offered = GameServer::PetList().front().id == drawn ? GameServer::PetList().back().id : drawn;
+    grow(offered);
+    ok([&](auto cb) { GameServer::breedQuery({BuildAction::destroy, empty, std::to_string(offered), 0}, cb); });
+    relogin();
+    ASSERT_NE(pet(offered), nullptr);
+    EXPECT_EQ(pet(offered)->status, kGhost);
+
+    // The day's check-in, customer service and a board.
+    EXPECT_TRUE(GameServer::playerInfo().canCheckin);
+    ok([](auto cb) { GameServer::checkInObsolete(cb); });
+    EXPECT_FALSE(GameServer::playerInfo().canCheckin);
+    EXPECT_EQ(GameServer::playerInfo().checkinRow, 1);
+    EXPECT_EQ(GameServer::playerInfo().checkinRewardO, 100);
+    ok([](auto cb) { GameServer::sendQnA("Where do lambs come from?", cb); });
+    ok([](auto cb) { GameServer::getQnA(cb); });
+    ASSERT_EQ(GameServer::QnA().size(), 1u);
+    EXPECT_TRUE(GameServer::QnA()[0].isQuery);
+    ok([](auto cb) { GameServer::retreiveLeaderboard("playerLvl", cb); });
+    ASSERT_NE(GameServer::readLeaderboard("playerLvl"), nullptr);
+
+    // A request the server does not serve gets an error, not silence.
+    EXPECT_TRUE(request([](auto cb) { GameServer::missionQuery(1, cb); }).error);
+
+    // The social accounts, bound and then signed in with.
+    services.signIn.signedIn[SocialNetwork::facebook] = {"fb-2001", "Ovander"};
+    ok([](auto cb) { GameServer::bindFB(cb); });
+    Answer boundGoogle;
+    GameServer::bindG(boundGoogle.callback());
+    runUntil([&] { return !services.signIn.pending.empty(); });
+    services.signIn.succeed({"g-3001", "Ovander"});
+    runUntil([&] { return boundGoogle.calls > 0; });
+    EXPECT_FALSE(boundGoogle.error) << *boundGoogle.error;
+
+    relogin();
+    const FarmView played = farm();
+    ok([](auto cb) { GameServer::loginFB("en", cb); });
+    EXPECT_EQ(GameServer::playerInfo().pid, player.pid);
+    EXPECT_EQ(GameServer::playerInfo().fbID, "fb-2001");
+    ok([](auto cb) { GameServer::loginGoogle("en", cb); });
+    EXPECT_EQ(GameServer::playerInfo().pid, player.pid);
+    EXPECT_EQ(GameServer::playerInfo().googleID, "g-3001");
+    std::string id = player.pid;
+    std::erase(id, '.');
+    ok([&](auto cb) { GameServer::rlogin(id + player.pass, "en", cb); });
+    EXPECT_EQ(GameServer::playerInfo().pid, player.pid);
+    ok([](auto cb) { GameServer::getMail(cb); });
+    expectSame(farm(), played);
+
+    restart();
+    EXPECT_EQ(GameServer::playerInfo().pid, player.pid);
+    EXPECT_EQ(GameServer::playerInfo().nick, "Woolly");
+    ok([](auto cb) { GameServer::getMail(cb); });
+    expectSame(farm(), played);
+}
+
+}  // namespace
+}  // namespace ovandrel
