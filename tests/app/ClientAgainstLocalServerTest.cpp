@@ -14,7 +14,9 @@
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/scripted/ScriptedPlatform.h"
 #include "server/GameServer.h"
+#include "server/NetworkManager.h"
 #include "server/ServerPlatform.h"
+#include "server/TcpForm.h"
 #include "server/TcpNetwork.h"
 
 namespace ovandrel {
@@ -176,6 +178,12 @@ protected:
         EXPECT_EQ(seen.plots, expected.plots);
         EXPECT_EQ(seen.items, expected.items);
         EXPECT_EQ(seen.mail, expected.mail);
+    }
+
+    /// What the game does for a new account: forget the account record, then a quick login.
+    void newAccount() {
+        services.preferences.remove("log");
+        relogin();
     }
 
     static int stat(const char* key) { return GameServer::playerStats()[key].asInt(); }
@@ -359,6 +367,86 @@ TEST_F(ClientAgainstLocalServerTest, OneAccountThroughEveryRequestFindsItsFarmAf
     EXPECT_EQ(GameServer::playerInfo().nick, "Woolly");
     ok([](auto cb) { GameServer::getMail(cb); });
     expectSame(farm(), played);
+}
+
+TEST_F(ClientAgainstLocalServerTest, RefusedRequestsLeaveTheFarmAsItWas) {
+    // A neighbour's farm, with a lamb of its own.
+    signIn();
+    ok([](auto cb) { GameServer::getMail(cb); });
+    const std::string neighbour = *services.preferences.get("log");
+    ok([](auto cb) { GameServer::updateMail(mailWith(2).mid, MailAction::CollectAttachment, cb); });
+    const int neighboursLamb = GameServer::LastPet().id;
+
+    // The player's farm: a shorn sheep, the welcome gems, a trophy and the day's check-in taken, a shed being built.
+    newAccount();
+    ASSERT_EQ(pet(neighboursLamb), nullptr);
+    const int gems = mailWith(0).mid;
+    ok([&](auto cb) { GameServer::updateMail(gems, MailAction::CollectAttachment, cb); });
+    ok([](auto cb) { GameServer::drawPet(1, "coin", 400, 1, cb); });
+    const int sheep = GameServer::LastPet().id;
+    grow(sheep);
+    ok([&](auto cb) { GameServer::petQuery({PetAction::harvest, sheep, kHarvestWool}, cb); });
+    ok([](auto cb) { GameServer::addXP(440, cb); });
+    ok([](auto cb) { GameServer::trophyQuery("trophyLv5", cb); });
+    ok([](auto cb) { GameServer::checkInObsolete(cb); });
+    const int shed = plotOfType("landEmpt");
+    ok([&](auto cb) { GameServer::buildQuery({BuildAction::upgrade, shed, "BD02", 0}, cb); });
+    relogin();
+
+    using Call = std::function<void(MorVaneProfileCallback)>;
+    const std::string staleToken = GameServer::AccessToken() + "0";
+    const struct {
+        const char* what;
+        Call call;
+        const char* refusal;
+    } refusals[] = {
+        {"a wrong token",
+         [&](MorVaneProfileCallback cb) {
+             MorvaneConnection::TcpForm form;
+             form.AddField("game", GameServer::GameID());
+             form.AddField("accessToken", staleToken);
+             form.AddField("action", "earn");
+             form.AddField("field", "coin");
+             form.AddField("value", 500);
+             MorvaneConnection::NetworkManager::instance().Query("statsUpdate", form, [cb](const Json& reply) {
+                 cb(reply["error"].isString() ? OptionalText(reply["error"].asString()) : OptionalText(), {});
+             });
+         },
+         "Invalid Token"},
+        {"another account's sheep",
+         [&](auto cb) {
+             GameServer::petQuery({PetAction::updateStatus, neighboursLamb, 99}, cb);
+         },
+         "No such sheep"},
+        {"a draw below the shop's price", [](auto cb) { GameServer::drawPet(1, "coin", 1, 1, cb); }, "No such offer"},
+        {"gems collected twice", [&](auto cb) { GameServer::updateMail(gems, MailAction::CollectAttachment, cb); },
+         "Already collected"},
+        {"a trophy collected twice", [](auto cb) { GameServer::trophyQuery("trophyLv5", cb); }, "Already collected"},
+        {"a second check-in on one day", [](auto cb) { GameServer::checkInObsolete(cb); }, "Already checked in today"},
+        {"wool not grown back",
+         [&](auto cb) {
+             GameServer::petQuery({PetAction::harvest, sheep, kHarvestWool}, cb);
+         },
+         "Not ready yet"},
+        {"a shed finished early for nothing",
+         [&](auto cb) {
+             GameServer::buildQuery({BuildAction::complete, shed, 0}, cb);
+         },
+         "Not finished yet"},
+    };
+    for (const auto& row : refusals) {
+        SCOPED_TRACE(row.what);
+        const FarmView before = farm();
+        const Answer refused = request(row.call);
+        ASSERT_TRUE(refused.error);
+        EXPECT_EQ(*refused.error, row.refusal);
+        relogin();
+        expectSame(farm(), before);
+    }
+
+    services.preferences.set("log", neighbour);
+    relogin();
+    ASSERT_NE(pet(neighboursLamb), nullptr) << "the neighbour's lamb was not sold";
 }
 
 }  // namespace
