@@ -186,6 +186,14 @@ protected:
         relogin();
     }
 
+    /// Builds on a plot through the client, waiting out the construction on the server's clock.
+    void build(int plot, const std::string& type, int seconds) {
+        ok([&](auto cb) { GameServer::buildQuery({BuildAction::upgrade, plot, type, 0}, cb); });
+        clock.pass(seconds);
+        ok([&](auto cb) { GameServer::buildQuery({BuildAction::complete, plot, 0}, cb); });
+        EXPECT_EQ(GameServer::BuildList()[GameServer::instance().GetBuildPos(plot)].type, type);
+    }
+
     static int stat(const char* key) { return GameServer::playerStats()[key].asInt(); }
     static int item(const std::string& key) { return GameServer::ItemList()[key].asInt(); }
 
@@ -447,6 +455,67 @@ TEST_F(ClientAgainstLocalServerTest, RefusedRequestsLeaveTheFarmAsItWas) {
     services.preferences.set("log", neighbour);
     relogin();
     ASSERT_NE(pet(neighboursLamb), nullptr) << "the neighbour's lamb was not sold";
+}
+
+TEST_F(ClientAgainstLocalServerTest, TheWorkshopAndTheBreedingRoomWorkThroughTheClient) {
+    signIn();
+    ok([](auto cb) { GameServer::statsQuery({StatsAction::earn, "coin", 60000}, cb); });
+    ok([](auto cb) { GameServer::statsQuery({StatsAction::set, "tutorialStage", 2}, cb); });
+    ok([](auto cb) { GameServer::addXP(2000, cb); });
+    relogin();
+    std::vector<int> plots;
+    for (const Build& each : GameServer::BuildList()) plots.push_back(each.id);
+    for (int cleared : {plots[2], plots[3], plots[4]}) build(cleared, "landEmpt", 0);
+    build(plots[1], "BD02", 10);
+    build(plots[2], "BD08", 600);
+    build(plots[3], "BD03", 300);
+    build(plots[4], "BD10", 1200);
+
+    // Lambs drawn until there is a ram and a ewe; each grown up and shorn.
+    std::map<int, int> parents;
+    std::string wool;
+    for (int draw = 0; draw < 12 && parents.size() < 2; ++draw) {
+        ok([](auto cb) { GameServer::drawPet(1, "coin", 400, 1, cb); });
+        const Pet lamb = GameServer::LastPet();
+        parents.emplace(lamb.gender, lamb.id);
+        grow(lamb.id);
+        const Answer shorn = ok([&](auto cb) {
+            GameServer::petQuery({PetAction::harvest, lamb.id, kHarvestWool}, cb);
+        });
+        wool = Json::parse(shorn.message.value_or("{}"))["item"].asString();
+    }
+    ASSERT_EQ(parents.size(), 2u) << "no lamb of each gender";
+
+    // The workshop spins the wool of the last harvest into yarn.
+    int recipe = 0;
+    const Json recipes = GameServer::AlchemyRecipes();
+    for (std::size_t each = 0; each < recipes.size(); ++each) {
+        if (recipes[each]["item1"].asString() == wool) recipe = recipes[each]["rID"].asInt();
+    }
+    ASSERT_NE(recipe, 0) << "no recipe takes " << wool;
+    const int spun = item(wool);
+    ok([&](auto cb) { GameServer::buildQuery({BuildAction::task, plots[2], std::to_string(recipe), 1}, cb); });
+    EXPECT_EQ(item(wool), spun - 1);
+    EXPECT_NE(GameServer::BuildList()[GameServer::instance().GetBuildPos(plots[2])].task, 0);
+    clock.pass(GameServer::instance().GetTask(recipe)["sec"].asInt());
+    const std::string yarn = GameServer::instance().GetTask(recipe)["product"].asString();
+    ok([&](auto cb) { GameServer::buildQuery({BuildAction::comtask, plots[2], 0}, cb); });
+    EXPECT_EQ(item(yarn), 1);
+
+    // The breeding room pairs the two and gives a lamb once its time has passed.
+    const int ram = parents.at(1);
+    const int ewe = parents.at(0);
+    ok([&](auto cb) { GameServer::breedQuery({BuildAction::task, plots[4], std::to_string(ram), ewe}, cb); });
+    EXPECT_EQ(pet(ram)->status, 100 + plots[4]);
+    clock.pass(300);
+    const std::size_t pets = GameServer::PetList().size();
+    const Answer bred = ok([&](auto cb) { GameServer::breedQuery({BuildAction::comtask, plots[4], 0}, cb); });
+    const int lamb = Json::parse(bred.message.value_or("{}"))["petID"].asInt();
+    relogin();
+    EXPECT_EQ(item(yarn), 1);
+    EXPECT_EQ(GameServer::PetList().size(), pets + (lamb > 0 ? 1 : 0));
+    EXPECT_EQ(pet(ram)->status, kAdult) << "the parents leave the room";
+    EXPECT_EQ(pet(ewe)->status, kAdult);
 }
 
 }  // namespace
