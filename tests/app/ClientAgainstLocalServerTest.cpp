@@ -403,6 +403,8 @@ TEST_F(ClientAgainstLocalServerTest, RefusedRequestsLeaveTheFarmAsItWas) {
 
     using Call = std::function<void(MorVaneProfileCallback)>;
     const std::string staleToken = GameServer::AccessToken() + "0";
+    std::string accountId = GameServer::playerInfo().pid;
+    std::erase(accountId, '.');
     const struct {
         const char* what;
         Call call;
@@ -421,6 +423,18 @@ TEST_F(ClientAgainstLocalServerTest, RefusedRequestsLeaveTheFarmAsItWas) {
              });
          },
          "Invalid Token"},
+        {"a quick login from another device",
+         [&](MorVaneProfileCallback cb) {
+             const std::string own = services.device.deviceId;
+             services.device.deviceId = "another-phone";
+             GameServer::qlogin("Ovander", "en", [this, own, cb](OptionalText error, OptionalText message) {
+                 services.device.deviceId = own;
+                 cb(std::move(error), std::move(message));
+             });
+         },
+         "Device not matched"},
+        {"a recovery with a wrong password", [&](auto cb) { GameServer::rlogin(accountId + "not-it", "en", cb); },
+         "Incorrect ID/Password"},
         {"another account's sheep",
          [&](auto cb) {
              GameServer::petQuery({PetAction::updateStatus, neighboursLamb, 99}, cb);
