@@ -1,41 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <filesystem>
 #include <map>
-#include <random>
-#include <thread>
+#include <tuple>
+#include <vector>
 
-#include "../engine/EngineFixture.h"
-#include "base/BuildSettings.h"
-#include "localserver/LocalServer.h"
-#include "platform/desktop/CurlHttpClient.h"
-#include "platform/scripted/ScriptedPlatform.h"
+#include "app/LocalServerLink.h"
 #include "server/GameServer.h"
 #include "server/NetworkManager.h"
-#include "server/ServerPlatform.h"
 #include "server/TcpForm.h"
-#include "server/TcpNetwork.h"
 
 namespace ovandrel {
 namespace {
 
-using namespace std::chrono_literals;
 using namespace MorVaneLogin;
 
 constexpr int kAdult = 1;
 constexpr int kGhost = 4;
-
-/// The server's clock, moved on by the test; requests read it from the server's threads.
-class TestServerClock final : public ServerClock {
-public:
-    std::int64_t now() const override { return seconds.load(); }
-    void pass(std::int64_t more) { seconds += more; }
-
-    std::atomic<std::int64_t> seconds{1'790'000'000};
-};
 
 /// What a farm looks like from the client's caches; compared before and after a restart or a refusal.
 struct FarmView {
@@ -50,105 +31,8 @@ struct FarmView {
 
 /// The game's own server client, as the game calls it, against the game's own server over loopback: one account
 /// through every request, a restart of the server on the same data folder, and the refusals.
-class ClientAgainstLocalServerTest : public EngineFixture {
+class ClientAgainstLocalServerTest : public LocalServerLink {
 protected:
-    struct Answer {
-        int calls = 0;
-        OptionalText error;
-        OptionalText message;
-
-        MorVaneProfileCallback callback() {
-            return [this](OptionalText err, OptionalText msg) {
-                ++calls;
-                error = std::move(err);
-                message = std::move(msg);
-            };
-        }
-    };
-
-    ClientAgainstLocalServerTest() {
-        std::random_device random;
-        folder = std::filesystem::temp_directory_path() / ("ovandrel-e2e-" + std::to_string(random()));
-        std::filesystem::create_directories(folder);
-        startServer();
-        GameServer::setGame(BuildSettings::current().gameID);
-    }
-
-    ~ClientAgainstLocalServerTest() override {
-        engine.scenes().closeAll();
-        stopServer();
-        std::filesystem::remove_all(folder);
-    }
-
-    /// Starts a server on the data folder; a restart keeps the ports, as a game pointed at the server would.
-    void startServer() {
-        LocalServer::Options options;
-        options.dataFolder = folder;
-        options.resources = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources";
-        options.settings = ServerSettings::fromBuild(BuildSettings::current());
-        options.clock = &clock;
-        options.seed = 7;
-        options.port = port;
-        options.webPort = webPort;
-        server = std::make_unique<LocalServer>(options);
-        server->start();
-        port = server->port();
-        webPort = server->webPort();
-
-        BuildSettings settings = BuildSettings::current();
-        settings.server.host = server->address();
-        settings.server.port = port;
-        settings.web.gameBase = "http://" + server->address() + ":" + std::to_string(webPort);
-        BuildSettings::install(settings);
-        http = std::make_unique<CurlHttpClient>();
-        Platform system{
-            services.clock,  services.preferences, services.files,  services.device,  *http,
-            services.signIn, services.sharing,     services.alerts, services.browser, services.notifications,
-            services.ads};
-        MorvaneConnection::usePlatform(system);
-    }
-
-    void stopServer() {
-        // The HTTP client's kept-alive connections would hold up the server's stop.
-        http.reset();
-        server->stop();
-        server.reset();
-    }
-
-    void runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            http->update();
-            frame(0);
-            std::this_thread::yield();
-        }
-        ASSERT_TRUE(done()) << "waited in vain";
-    }
-
-    Answer request(const std::function<void(MorVaneProfileCallback)>& call) {
-        Answer answer;
-        call(answer.callback());
-        runUntil([&] { return answer.calls > 0; });
-        return answer;
-    }
-
-    /// Asks and expects the server to agree.
-    Answer ok(const std::function<void(MorVaneProfileCallback)>& call) {
-        Answer answer = request(call);
-        EXPECT_FALSE(answer.error) << *answer.error;
-        return answer;
-    }
-
-    /// What the game does at its start: the public key, the session key, then a quick login.
-    void signIn() {
-        ASSERT_FALSE(request([](auto cb) { GameServer::updatePKey(cb); }).error);
-        MorvaneConnection::TcpNetwork& network = MorvaneConnection::TcpNetwork::instance();
-        network.setkey();
-        runUntil([&] { return network.keyDone(); });
-        const Answer login = request([](auto cb) { GameServer::qlogin("Ovander", "en", cb); });
-        ASSERT_FALSE(login.error) << *login.error;
-    }
-
     /// Stops the server and starts a new one on the same folder; the game starts afresh too.
     void restart() {
         stopServer();
@@ -234,14 +118,6 @@ protected:
         ADD_FAILURE() << "no plot of type " << type;
         return 0;
     }
-
-    std::filesystem::path folder;
-    TestServerClock clock;
-    std::uint16_t port = 0;
-    std::uint16_t webPort = 0;
-    std::unique_ptr<LocalServer> server;
-    ScriptedPlatform services;
-    std::unique_ptr<CurlHttpClient> http;
 };
 
 TEST_F(ClientAgainstLocalServerTest, OneAccountThroughEveryRequestFindsItsFarmAfterARestart) {
@@ -401,7 +277,6 @@ TEST_F(ClientAgainstLocalServerTest, RefusedRequestsLeaveTheFarmAsItWas) {
     ok([&](auto cb) { GameServer::buildQuery({BuildAction::upgrade, shed, "BD02", 0}, cb); });
     relogin();
 
-    using Call = std::function<void(MorVaneProfileCallback)>;
     const std::string staleToken = GameServer::AccessToken() + "0";
     std::string accountId = GameServer::playerInfo().pid;
     std::erase(accountId, '.');
