@@ -148,7 +148,12 @@ TEST_F(ClientAgainstLocalServerTest, OneAccountThroughEveryRequestFindsItsFarmAf
     ok([&](auto cb) { GameServer::updateMail(lambMail.mid, MailAction::CollectAttachment, cb); });
     ASSERT_EQ(GameServer::PetList().size(), before + 1);
     ok([&](auto cb) { GameServer::updateMail(lambMail.mid, MailAction::SetRead, cb); });
+    ok([&](auto cb) { GameServer::updateMail(gems.mid, MailAction::Delete, cb); });
     ok([](auto cb) { GameServer::getMail(cb); });
+    ASSERT_EQ(GameServer::Mail().size(), 1u);
+    EXPECT_EQ(GameServer::Mail()[0].mid, lambMail.mid);
+    EXPECT_TRUE(GameServer::Mail()[0].isRead);
+    EXPECT_TRUE(GameServer::Mail()[0].isCollected);
 
     // A lamb drawn for coins, grown up and shorn; the wool sold.
     ok([](auto cb) { GameServer::drawPet(1, "coin", 400, 1, cb); });
@@ -181,6 +186,12 @@ TEST_F(ClientAgainstLocalServerTest, OneAccountThroughEveryRequestFindsItsFarmAf
     EXPECT_EQ(stat("gem"), 49);
     ok([](auto cb) { GameServer::addXP(1200, cb); });
     EXPECT_EQ(stat("playerLvl"), 8);
+    const int coinsBeforePot = stat("coin");
+    EXPECT_EQ(ok([](auto cb) { GameServer::itemQuery({ItemAction::buy, "POT01", 1}, cb); }).message, "1");
+    EXPECT_EQ(item("POT01"), 1);
+    relogin();
+    EXPECT_EQ(stat("coin"), coinsBeforePot - 500) << "the server charges the shop's price";
+    EXPECT_EQ(item("POT01"), 1);
 
     // A trophy the level has reached, the gallery and the counters.
     const int coinsBeforeTrophy = stat("coin");
