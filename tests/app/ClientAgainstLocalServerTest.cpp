@@ -25,8 +25,6 @@ struct FarmView {
     std::vector<std::tuple<int, std::string, int, int>> plots;
     std::string items;
     std::vector<std::tuple<int, bool, bool>> mail;
-
-    bool operator==(const FarmView&) const = default;
 };
 
 /// The game's own server client, as the game calls it, against the game's own server over loopback: one account
