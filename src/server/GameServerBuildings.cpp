@@ -225,6 +225,8 @@ void GameServer::breedQueryWWW(BuildQuery query, MorVaneProfileCallback callback
                 server.CheckTrophy(1, counter);
                 ReplyFields::add(caches.achieve, "breed", 1);
                 server.CheckTrophy(1, "breed");
+                // A bred lamb is on the farm as a drawn one is.
+                caches.petList.insert(caches.petList.begin(), caches.lastPet);
             }
         } else if (query.action == BuildAction::task) {
             if (plot) {

@@ -187,7 +187,8 @@ const RequestCase kCases[] = {
      "breed", R"("action":"comtask","bID":21,"newValue":0)", R"({"petID":14,"type":"S003","rank":4})",
      [](const Answer&) {
          EXPECT_EQ(Server::LastPet().id, 14);
-         EXPECT_EQ(Server::PetList().size(), 2u) << "a bred lamb stays out of the list";
+         ASSERT_EQ(Server::PetList().size(), 3u) << "a bred lamb joins the list, as a drawn one does";
+         EXPECT_EQ(Server::PetList().front().id, 14);
          EXPECT_EQ(Server::Achieve()["breed2"].asInt(), 1);
          EXPECT_EQ(Server::Achieve()["breed"].asInt(), 1);
      }},
