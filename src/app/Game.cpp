@@ -21,6 +21,7 @@
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "scenes/GameScenes.h"
+#include "server/ServerPlatform.h"
 #include "ui/text/FontLibrary.h"
 
 namespace ovandrel {
@@ -65,6 +66,7 @@ Game::Game(Setup setup) {
         throw StartupError(error.what());
     }
     Platform::install(platform_->platform());
+    MorvaneConnection::usePlatform(Platform::current());
     connectServer(setup.options);
     engine_ = std::make_unique<Engine>();
     display_ = setup.headless ? Display::openHeadless() : Display::openWindow(kGameName);

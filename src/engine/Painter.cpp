@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,9 @@
 
 namespace ovandrel {
 namespace {
+
+// Device pixels along the longest side of one drawn piece of a picture.
+constexpr float kLargestPiece = 256;
 
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
@@ -65,16 +69,59 @@ void Painter::flush() {
     indices_.clear();
 }
 
+// An upright picture goes as a plain copy, which the software renderer blends many times faster than triangles.
+bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
+    const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
+                         corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
+    if (!upright) return false;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(picture.texture, nullptr, nullptr, &width, &height) != 0) return false;
+    const Vec2 from = uvAt(picture, uvMin) * Vec2(width, height);
+    const Vec2 to = uvAt(picture, uvMax) * Vec2(width, height);
+    if (from.x >= to.x || from.y >= to.y) return false;
+    flush();
+    const SDL_Rect source{static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
+                          static_cast<int>(std::lround(to.x - from.x)), static_cast<int>(std::lround(to.y - from.y))};
+    const Vec2 topLeft = toPixels(corners[3]);
+    const Vec2 bottomRight = toPixels(corners[1]);
+    const SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_SetTextureColorMod(picture.texture, byte(tint.r), byte(tint.g), byte(tint.b));
+    SDL_SetTextureAlphaMod(picture.texture, byte(tint.a));
+    SDL_RenderCopyF(renderer_, picture.texture, &source, &target);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    return true;
+}
+
 void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
     if (tint.a <= 0) return;
+    if (picture.texture && copy(picture, corners, tint, uvMin, uvMax)) return;
     use(picture.texture);
+    // The software renderer mis-draws large textured triangles, so a large quad goes as a grid of small ones.
+    const float scale = Screen::pixelScale();
+    const float across = std::max(glm::distance(corners[0], corners[1]), glm::distance(corners[3], corners[2]));
+    const float up = std::max(glm::distance(corners[0], corners[3]), glm::distance(corners[1], corners[2]));
+    const int columns = std::max(1, static_cast<int>(std::ceil(across * scale / kLargestPiece)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(up * scale / kLargestPiece)));
     const int base = static_cast<int>(vertices_.size());
-    // Texture coordinates run from the top left; the corners start at the bottom left.
-    vertices_.push_back(vertex(corners[0], tint, uvAt(picture, {uvMin.x, uvMax.y})));
-    vertices_.push_back(vertex(corners[1], tint, uvAt(picture, {uvMax.x, uvMax.y})));
-    vertices_.push_back(vertex(corners[2], tint, uvAt(picture, {uvMax.x, uvMin.y})));
-    vertices_.push_back(vertex(corners[3], tint, uvAt(picture, {uvMin.x, uvMin.y})));
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
+    for (int row = 0; row <= rows; ++row) {
+        const float v = static_cast<float>(row) / rows;
+        for (int column = 0; column <= columns; ++column) {
+            const float u = static_cast<float>(column) / columns;
+            const Vec2 point = glm::mix(glm::mix(corners[0], corners[1], u), glm::mix(corners[3], corners[2], u), v);
+            // Texture coordinates run from the top left; the corners start at the bottom left.
+            const Vec2 uv{glm::mix(uvMin.x, uvMax.x, u), glm::mix(uvMax.y, uvMin.y, v)};
+            vertices_.push_back(vertex(point, tint, uvAt(picture, uv)));
+        }
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int low = base + row * (columns + 1) + column;
+            const int high = low + columns + 1;
+            for (const int corner : {low, low + 1, high + 1, low, high + 1, high}) indices_.push_back(corner);
+        }
+    }
 }
 
 void Painter::draw(const Picture& picture, const Rect& where, Color tint) {

@@ -52,6 +52,8 @@ public:
     Vec2 toPixels(Vec2 point) const;
 
 private:
+    bool copy(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax);
+
     struct Vertex {
         float x, y;
         std::uint8_t r, g, b, a;

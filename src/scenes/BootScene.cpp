@@ -2,65 +2,143 @@
 
 #include <string>
 
-#include "base/BuildInfo.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "flow/OvandarInit.h"
+#include "flow/OvandarLogin.h"
+#include "flow/SceneController.h"
+#include "scenes/BootPanels.h"
+#include "scenes/SceneParts.h"
 #include "ui/Anchor.h"
 #include "ui/Label.h"
-#include "ui/UiRoot.h"
 #include "ui/UiSprite.h"
 
 namespace ovandrel {
 namespace {
 
-// Sheep that graze on the title's meadow: breed portrait, place on the screen and size.
+using Colour = Theme::ButtonColour;
+
+// The title's layers, back to front, each a whole 720 by 1280 frame.
+constexpr const char* kLayers[] = {"sky", "clouds", "hills", "fence", "meadow"};
+constexpr Vec2 kScreen{720, 1280};
+
+// The logo's box sits in the open sky at the top.
+constexpr Vec2 kLogoAt{0, 360};
+constexpr float kLogoWidth = 600;
+constexpr const char* kLogo = "Art/Logo/en.svg";
+constexpr const char* kLogoJapanese = "Art/Logo/jp.svg";
+constexpr const char* kLogoChinese = "Art/Logo/zh-tw.svg";
+
+// Sheep that graze by the fence, out of the way of the buttons.
 struct Grazer {
     const char* breed;
     Vec2 at;
     float width;
 };
 constexpr Grazer kGrazers[] = {
-    {"AA01001", {170, 330}, 250},
-    {"AB03001", {470, 260}, 300},
-    {"AC05001", {560, 470}, 200},
+    {"AA01001", {-230, -170}, 220},
+    {"AB03001", {240, -150}, 200},
 };
 
-UiSprite& addPicture(GameObject& parent, const std::string& name, const std::string& picture, Vec2 at, float width) {
-    GameObject& object = GameObject::create(name, parent.transform());
-    object.transform().setLocalPosition(Vec3(at, 0));
-    UiSprite& sprite = object.addComponent<UiSprite>();
-    sprite.setSpriteName(picture);
-    sprite.makePixelPerfect();
-    const Vec2 size = sprite.size();
-    if (size.x > 0) sprite.setSize(size * (width / size.x));
-    return sprite;
+constexpr Vec2 kChoicesAt{0, -400};
+constexpr Vec2 kMainButton{440, 112};
+constexpr Vec2 kHalfButton{212, Theme::kButtonHeight};
+constexpr float kRowGap = 128;
+
+struct Choices {
+    GameObject& all;
+    GameObject& quick;
+    GameObject& fresh;
+    Label& id;
+};
+
+void login(Theme::ButtonParts parts, LoginType type, GameObject& group) {
+    parts.button.destroy();
+    parts.object.addComponent<OvandarLogin>().setup(type, group, &parts.face);
+}
+
+// Opens `panel` from a button of the choices; the panel keeps the choices from touches while it shows.
+void opens(Theme::ButtonParts parts, GameObject& panel) {
+    parts.button.clicked.connect(bindTo(panel, [&panel] { panel.setActive(true); }));
+}
+
+Choices loginChoices(Transform& root, GameObject& recover, GameObject& name) {
+    GameObject& all = GameObject::create("loginChoices", root);
+    all.transform().setLocalPosition({kChoicesAt, 0});
+
+    GameObject& quick = GameObject::create("normalLogin", all.transform());
+    Label& id = Theme::label(quick.transform(), "idLabel", "", Theme::kBodyText, {440, 44});
+    id.transform().setLocalPosition({0, 90, 0});
+    id.setColor(Theme::kTextOnColour);
+    id.setOutline(Theme::kTextOutline);
+    login(SceneParts::button(quick.transform(), "loginNormal", Colour::green, kMainButton, "quickLogin", {0, 0}),
+          LoginType::Normal, quick);
+
+    GameObject& fresh = GameObject::create("newAccount", all.transform());
+    login(
+        SceneParts::button(fresh.transform(), "loginRegister", Colour::green, kMainButton, "newAccount", {0, kRowGap}),
+        LoginType::Register, fresh);
+    login(SceneParts::button(fresh.transform(), "loginFB", Colour::blue, kHalfButton, "fbLogin", {-114, 0}),
+          LoginType::FB, fresh);
+    login(SceneParts::button(fresh.transform(), "loginGoogle", Colour::red, kHalfButton, "googleLogin", {114, 0}),
+          LoginType::Google, fresh);
+    opens(SceneParts::button(fresh.transform(), "openRecover", Colour::yellow, kHalfButton, "recoverAccount",
+                             {-114, -kRowGap}),
+          recover);
+    opens(SceneParts::button(fresh.transform(), "openName", Colour::cream, kHalfButton, "nameHint", {114, -kRowGap}),
+          name);
+    quick.setActive(false);
+    fresh.setActive(false);
+    return {all, quick, fresh, id};
 }
 
 }  // namespace
 
 void buildBootScene(Scene& scene) {
-    GameObject& camera = GameObject::create("Interface Camera", scene);
-    Camera& view = camera.addComponent<Camera>();
-    view.orthographicSize = Camera::kInterfaceSize;
-    view.clears = true;
-    view.background = Color::rgb(0x9ED8F5);
-    view.isMain = true;
+    GameObject& controller = GameObject::create("OvandarInit", scene);
+    OvandarInit& boot = controller.addComponent<OvandarInit>();
+    controller.addComponent<SceneController>();
 
-    GameObject& root = GameObject::create("Boot", scene);
-    root.addComponent<UiRoot>().setCamera(&view);
-
+    const SceneParts::Interface ui = SceneParts::interface(scene, "Boot", Theme::kBlue);
+    Transform& root = ui.root.transform();
+    for (const char* layer : kLayers)
+        SceneParts::picture(root, layer, std::string("Art/Title/") + layer + ".svg", {0, 0}, kScreen.x);
     for (const Grazer& grazer : kGrazers) {
-        addPicture(root, std::string("sheep") + grazer.breed,
-                   std::string("Art/Sheep/Portraits/") + grazer.breed + ".svg", grazer.at, grazer.width);
+        SceneParts::picture(root, std::string("sheep") + grazer.breed,
+                            std::string("Art/Sheep/Portraits/") + grazer.breed + ".svg", grazer.at, grazer.width);
     }
+    UiSprite& logo = SceneParts::picture(root, "logo", kLogo, kLogoAt, kLogoWidth);
 
-    GameObject& version = GameObject::create("versionLB", root.transform());
+    GameObject& version = GameObject::create("versionLB", root);
     version.addComponent<Anchor>().set(Anchor::kBottomRight, {-20, 20});
-    Label& label = version.addComponent<Label>();
-    label.setPivot({1, 0});
-    label.setSize({300, 40});
-    label.setFontSize(24);
-    label.setText(std::string("v") + kGameVersion);
+    Label& versionLabel = Theme::label(version.transform(), "versionText", "", Theme::kSmallText, {300, 40});
+    versionLabel.setPivot({1, 0});
+    versionLabel.setAlignment(TextAlign::right);
+
+    GameObject& recover = BootPanels::recoverPanel(root);
+    GameObject& name = BootPanels::namePanel(root);
+    // The panels draw above the choices; the choices are made first.
+    const Choices choices = loginChoices(root, recover, name);
+    recover.transform().setAsLastSibling();
+    name.transform().setAsLastSibling();
+    GameObject& pass = BootPanels::passPanel(root);
+    GameObject& offline = BootPanels::offlineAlert(root, boot);
+    GameObject& oldVersion = BootPanels::oldVersionAlert(root, boot);
+    SceneParts::loadingOverlay(root);
+    // The sign-in stands for a system sheet, which opens over the busy overlay of the login that asked for it.
+    BootPanels::signInSheet(root);
+    SceneParts::noticeService();
+
+    boot.setParts({.versionLB = versionLabel,
+                   .idLabel = choices.id,
+                   .logo = logo,
+                   .logoMat = {kLogoJapanese, kLogoChinese, ""},
+                   .normalLogin = choices.quick,
+                   .newAccount = choices.fresh,
+                   .passPanel = pass,
+                   .offlineAlert = offline,
+                   .oldVerAlert = oldVersion});
 }
 
 }  // namespace ovandrel

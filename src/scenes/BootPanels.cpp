@@ -1,0 +1,144 @@
+#include "scenes/BootPanels.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "flow/OvandarInit.h"
+#include "flow/OvandarLogin.h"
+#include "flow/OvandarRegister.h"
+#include "flow/PassPanel.h"
+#include "flow/RecoverPanel.h"
+#include "flow/SignInSheet.h"
+#include "scenes/SceneParts.h"
+#include "ui/Label.h"
+#include "ui/TextInput.h"
+#include "ui/UiSprite.h"
+
+namespace ovandrel {
+namespace {
+
+using Colour = Theme::ButtonColour;
+
+constexpr Vec2 kPanelSize{600, 640};
+constexpr Vec2 kAlertSize{600, 460};
+constexpr float kInner = 520;
+constexpr Vec2 kWideButton{360, Theme::kButtonHeight};
+constexpr Vec2 kHalfButton{240, Theme::kButtonHeight};
+constexpr Vec2 kInput{kInner, 80};
+constexpr std::size_t kNameLimit = 16;
+constexpr std::size_t kIdLimit = 11;
+constexpr std::size_t kPasswordLimit = 32;
+
+Theme::PanelParts hiddenPanel(Transform& root, const char* name, Vec2 size, const char* title, bool closable) {
+    Theme::PanelParts panel = Theme::panel(root, name, size, "", closable);
+    SceneParts::localize(panel.title, title);
+    panel.object.setActive(false);
+    return panel;
+}
+
+Label& note(Transform& content, const char* name, std::string key, float height, float y) {
+    Label& label = SceneParts::text(content, name, std::move(key), Theme::kBodyText, {kInner, height}, {0, y});
+    label.setLineGap(4);
+    return label;
+}
+
+// A soft caption over a value in large letters, as the pass shows the id and the password.
+Label& field(Transform& content, const char* name, const char* caption, float y) {
+    Label& heading =
+        SceneParts::text(content, std::string(name) + "Caption", caption, Theme::kSmallText, {kInner, 36}, {0, y + 60});
+    heading.setColor(Theme::kTextSoft);
+    Theme::outlinedPatch(content, std::string(name) + "Well", {kInner, 64}, Theme::kButter)
+        .transform()
+        .parent()
+        ->setLocalPosition({0, y, 0});
+    Label& value = Theme::label(content, name, "", Theme::kTitleText, {kInner - 20, 60});
+    value.transform().setLocalPosition({0, y, 0});
+    return value;
+}
+
+// Login buttons take their press themselves, and tint only what the login tells them to.
+void loginButton(Theme::ButtonParts& parts, LoginType type, GameObject& parent) {
+    parts.button.destroy();
+    parts.object.addComponent<OvandarLogin>().setup(type, parent, &parts.face);
+}
+
+}  // namespace
+
+GameObject& BootPanels::passPanel(Transform& root) {
+    Theme::PanelParts panel = hiddenPanel(root, "passPanel", kPanelSize, "yourAccount", true);
+    panel.close->setName("passClose");
+    note(panel.content, "passNote", "passNote", 120, 190);
+    Label& id = field(panel.content, "passId", "accountId", 60);
+    Label& pass = field(panel.content, "passWord", "password", -80);
+    panel.object.addComponent<PassPanel>().setLabels(id, pass);
+    Theme::ButtonParts shot =
+        SceneParts::button(panel.content, "passShot", Colour::blue, kWideButton, "saveShot", {0, -210});
+    shot.button.clicked.connect(bindTo(*panel.object.getComponent<PassPanel>(), &PassPanel::SaveToGallery));
+    return panel.object;
+}
+
+GameObject& BootPanels::recoverPanel(Transform& root) {
+    Theme::PanelParts panel = hiddenPanel(root, "recoverPanel", kPanelSize, "recoverTitle", true);
+    note(panel.content, "recoverHint", "recoverHint", 100, 196);
+    SceneParts::text(panel.content, "recoverIdCaption", "accountId", Theme::kSmallText, {kInner, 36}, {0, 136});
+    TextInput& id = SceneParts::inputBox(panel.content, "recoverId", kInput, {0, 70}, "000.000.000");
+    id.setLimit(kIdLimit);
+    SceneParts::text(panel.content, "recoverPassCaption", "password", Theme::kSmallText, {kInner, 36}, {0, -4});
+    TextInput& pass = SceneParts::inputBox(panel.content, "recoverPass", kInput, {0, -70});
+    pass.setLimit(kPasswordLimit);
+    pass.setMasked(true);
+    panel.object.addComponent<RecoverPanel>().setInputs(id, pass);
+    Theme::ButtonParts submit =
+        SceneParts::button(panel.content, "loginRecover", Colour::green, kWideButton, "recoverAccount", {0, -200});
+    loginButton(submit, LoginType::Recover, panel.object);
+    return panel.object;
+}
+
+GameObject& BootPanels::namePanel(Transform& root) {
+    Theme::PanelParts panel = hiddenPanel(root, "namePanel", {600, 460}, "enterName", true);
+    TextInput& name = SceneParts::inputBox(panel.content, "nameInput", kInput, {0, 60});
+    name.setLimit(kNameLimit);
+    Theme::ButtonParts start =
+        SceneParts::button(panel.content, "nameStart", Colour::green, kWideButton, "start", {0, -90});
+    start.button.destroy();
+    start.object.addComponent<OvandarRegister>().setup(name, panel.object, start.face);
+    return panel.object;
+}
+
+GameObject& BootPanels::offlineAlert(Transform& root, OvandarInit& boot) {
+    Theme::PanelParts panel = hiddenPanel(root, "offlineAlert", kAlertSize, "offlineTitle", false);
+    note(panel.content, "offlineMsg", "offlineMsg", 160, 60);
+    Theme::ButtonParts restart =
+        SceneParts::button(panel.content, "restart", Colour::green, kWideButton, "retry", {0, -120});
+    restart.button.clicked.connect(bindTo(boot, &OvandarInit::Restart));
+    return panel.object;
+}
+
+GameObject& BootPanels::oldVersionAlert(Transform& root, OvandarInit& boot) {
+    Theme::PanelParts panel = hiddenPanel(root, "oldVerAlert", kAlertSize, "oldVerTitle", false);
+    note(panel.content, "oldVerMsg", "oldVerMsg", 160, 60);
+    Theme::ButtonParts update =
+        SceneParts::button(panel.content, "download", Colour::blue, kWideButton, "download", {0, -120});
+    update.button.clicked.connect(bindTo(boot, &OvandarInit::DownloadNewVersion));
+    return panel.object;
+}
+
+GameObject& BootPanels::signInSheet(Transform& root) {
+    Theme::PanelParts panel = hiddenPanel(root, "signInSheet", kPanelSize, "fbLogin", false);
+    Label& standIn = note(panel.content, "standInNote", "standInNote", 150, 170);
+    standIn.setColor(Theme::kTextSoft);
+    SceneParts::text(panel.content, "signInCaption", "nameHint", Theme::kSmallText, {kInner, 36}, {0, 96});
+    TextInput& name = SceneParts::inputBox(panel.content, "signInName", kInput, {0, 30});
+    name.setLimit(kNameLimit);
+    SignInSheet& sheet = panel.object.addComponent<SignInSheet>();
+    sheet.setParts(panel.title, name);
+    Theme::ButtonParts ok =
+        SceneParts::button(panel.content, "signInOk", Colour::green, kHalfButton, "ok", {130, -170});
+    ok.button.clicked.connect(bindTo(sheet, &SignInSheet::accept));
+    Theme::ButtonParts cancel =
+        SceneParts::button(panel.content, "signInCancel", Colour::cream, kHalfButton, "close", {-130, -170});
+    cancel.button.clicked.connect(bindTo(sheet, &SignInSheet::cancel));
+    sheet.install();
+    return panel.object;
+}
+
+}  // namespace ovandrel

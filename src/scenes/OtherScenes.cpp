@@ -1,0 +1,131 @@
+#include "scenes/OtherScenes.h"
+
+#include "engine/Audio.h"
+#include "engine/AudioManager.h"
+#include "engine/GameObject.h"
+#include "engine/MusicPlaylist.h"
+#include "engine/Transform.h"
+#include "flow/AlternativeTerms.h"
+#include "flow/IntroTextScroll.h"
+#include "flow/SceneNumbers.h"
+#include "flow/SkipTerms.h"
+#include "scenes/SceneParts.h"
+#include "state/SettingData.h"
+#include "state/TextAsset.h"
+#include "ui/Label.h"
+#include "ui/ProgressBar.h"
+#include "ui/TouchArea.h"
+#include "ui/UiSound.h"
+#include "ui/UiSprite.h"
+#include "ui/tween/TweenAlpha.h"
+
+namespace ovandrel {
+namespace {
+
+using Colour = Theme::ButtonColour;
+
+constexpr Vec2 kScreen{720, 1280};
+constexpr const char* kBackdrop[] = {"sky", "clouds", "hills", "fence", "meadow"};
+
+constexpr Vec2 kStoryBox{600, 900};
+constexpr Vec3 kStoryStart{0, -1100, 0};
+constexpr Vec3 kStoryEnd{0, 80, 0};
+// Twelve seconds to roll up, four with a finger on it; a few to read the end.
+constexpr float kStorySpeed = 1.0f / 12;
+constexpr float kStoryPressedSpeed = 1.0f / 4;
+constexpr float kStoryHold = 4;
+constexpr float kStoryFade = 1;
+// The whole screen, wherever the text has rolled to.
+constexpr Rect kAnywhere{{-2000, -3000}, {2000, 3000}};
+
+constexpr Color kVeil = Color::rgb(0xFFF8E7, 0.6f);
+constexpr Vec2 kTermsSize{620, 900};
+constexpr float kBackdropFade = 0.4f;
+constexpr float kBarWidth = 520;
+
+void backdrop(Transform& root) {
+    for (const char* layer : kBackdrop)
+        SceneParts::picture(root, layer, std::string("Art/Title/") + layer + ".svg", {0, 0}, kScreen.x);
+}
+
+// The terms in one language, from that language's table.
+std::string termsIn(const char* language) {
+    const auto table = TextAsset::object(std::string("Text/") + language);
+    return table ? (*table)["termsText"].asString() : std::string();
+}
+
+std::string logoFile() {
+    return "Art/Logo/" + SystemSettings::SettingData::instance().language + ".svg";
+}
+
+}  // namespace
+
+void buildIntroScene(Scene& scene) {
+    const SceneParts::Interface ui = SceneParts::interface(scene, "Intro", Theme::kBlue);
+    Transform& root = ui.root.transform();
+    backdrop(root);
+    // A soft veil over the meadow, so that the story reads clearly wherever it has rolled to.
+    GameObject& veil = GameObject::create("veil", root);
+    UiSprite& cover = veil.addComponent<UiSprite>();
+    cover.setSize(kScreen + Vec2(40));
+    cover.setColor(kVeil);
+    Label& story = SceneParts::text(root, "introStory", "introStory", Theme::kBodyText + 4, kStoryBox, {0, 0});
+    story.setLineGap(10);
+    story.setOutline(Theme::kTextOutline, Theme::kCream);
+    story.gameObject().addComponent<TouchArea>().setBox(kAnywhere);
+    IntroTextScroll& scroll = story.gameObject().addComponent<IntroTextScroll>();
+    story.transform().setLocalPosition(kStoryStart);
+    scroll.targetPos = kStoryEnd;
+    scroll.speed = kStorySpeed;
+    scroll.pressedSpeed = kStoryPressedSpeed;
+    scroll.finishWaitTime = kStoryHold;
+    scroll.fadeSpeed = kStoryFade;
+    scroll.nextScene = kProgressScene;
+}
+
+void buildProgressScene(Scene& scene) {
+    const SceneParts::Interface ui = SceneParts::interface(scene, "Progress", Theme::kBlue);
+    Transform& root = ui.root.transform();
+    backdrop(root);
+
+    UiSprite& logo = SceneParts::picture(root, "logo", logoFile(), {0, 360}, 600);
+    logo.gameObject().setActive(false);
+    Theme::BarParts bar = Theme::progressBar(logo.transform(), "progress", kBarWidth, Theme::kGreen);
+    bar.object.transform().setLocalPosition({0, -700, 0});
+    bar.object.setActive(false);
+
+    Theme::PanelParts terms = Theme::panel(root, "terms", kTermsSize, "", false);
+    SceneParts::localize(terms.title, "termsTitle");
+    // The panel's first child is its dimmed backdrop.
+    GameObject& shade = terms.object.transform().child(0).gameObject();
+    TweenAlpha& fade = shade.addComponent<TweenAlpha>();
+    fade.from = 0;
+    fade.to = 1;
+    fade.setDuration(kBackdropFade);
+
+    Label& text = Theme::label(terms.content, "termsText", termsIn("jp"), Theme::kBodyText, kTermsSize - Vec2(60, 300));
+    text.transform().setLocalPosition({0, 80, 0});
+    AlternativeTerms& alternative = text.gameObject().addComponent<AlternativeTerms>();
+    alternative.Chinese = termsIn("zh-tw");
+    alternative.English = termsIn("en");
+
+    SkipTerms& skip = ui.root.addComponent<SkipTerms>();
+    skip.setParts({.BlackBoard = &fade,
+                   .Trems = &terms.object,
+                   .Logo = &logo.gameObject(),
+                   .Slider = &bar.bar,
+                   .scene = kFarmScene});
+    Theme::ButtonParts start =
+        SceneParts::button(terms.content, "termsStart", Colour::green, {360, Theme::kButtonHeight}, "start", {0, -330});
+    start.button.clicked.connect(bindTo(skip, &SkipTerms::OnTermFinish));
+    start.button.clicked.connect(bindTo(terms.object, [&terms = terms.object] { terms.setActive(false); }));
+}
+
+void buildAudioScene(Scene& scene) {
+    GameObject& sound = GameObject::create("Sound", scene);
+    sound.addComponent<AudioManager>();
+    sound.addComponent<MusicPlaylist>(std::vector<std::string>{"Music/Meadow"});
+    UiSound::setPlayer([](std::string_view name) { Audio::instance().play(name); });
+}
+
+}  // namespace ovandrel

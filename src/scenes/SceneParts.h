@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Math.h"
+#include "scenes/Theme.h"
+
+namespace ovandrel {
+
+class Camera;
+class GameObject;
+class Scene;
+class TextInput;
+class Transform;
+class UiSprite;
+
+/// The pieces that every scene of the game is laid out with, beyond the theme's panels and buttons.
+class SceneParts {
+public:
+    /// The interface camera of a scene and the root of its interface, drawn by it.
+    struct Interface {
+        Camera& camera;
+        GameObject& root;
+    };
+    static Interface interface(Scene& scene, std::string name, Color background);
+
+    /// A picture from the art folder, `width` units wide at its own proportions.
+    static UiSprite& picture(Transform& parent, std::string name, std::string file, Vec2 at, float width);
+
+    /// The busy overlay of the scene: a dimmed screen with the word and its dots, over every touch.
+    static void loadingOverlay(Transform& root);
+
+    /// The notice line and the floating texts, kept across scenes; made once, and again after a restart.
+    static void noticeService();
+
+    /// A white box that the player types a line into, at `at`, with `hint` while it is empty.
+    static TextInput& inputBox(Transform& parent, std::string name, Vec2 size, Vec2 at, std::string hint = {});
+
+    /// A text in the theme's face at `at`, showing the text of `key` in the player's language.
+    static Label& text(Transform& parent, std::string name, std::string key, float size, Vec2 box, Vec2 at,
+                       bool onColour = false);
+    /// Keeps `label` showing the text of `key` in the player's language.
+    static void localize(Label& label, std::string key);
+
+    /// A theme button at `at`, labelled with the text of `key`.
+    static Theme::ButtonParts button(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size,
+                                     std::string key, Vec2 at);
+};
+
+}  // namespace ovandrel
