@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <glm/common.hpp>
-#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +10,6 @@
 
 namespace ovandrel {
 namespace {
-
-// Device pixels along the longest side of one drawn piece of a picture.
-constexpr float kLargestPiece = 256;
 
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
@@ -45,7 +41,10 @@ Vec2 Painter::toPixels(Vec2 point) const {
 }
 
 Painter::Vertex Painter::vertex(Vec2 point, Color color, Vec2 uv) const {
-    const Vec2 pixel = toPixels(point);
+    return pixelVertex(toPixels(point), color, uv);
+}
+
+Painter::Vertex Painter::pixelVertex(Vec2 pixel, Color color, Vec2 uv) const {
     return {pixel.x, pixel.y, byte(color.r), byte(color.g), byte(color.b), byte(color.a), uv.x, uv.y};
 }
 
@@ -98,30 +97,59 @@ void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, C
     if (tint.a <= 0) return;
     if (picture.texture && copy(picture, corners, tint, uvMin, uvMax)) return;
     use(picture.texture);
-    // The software renderer mis-draws large textured triangles, so a large quad goes as a grid of small ones.
-    const float scale = Screen::pixelScale();
-    const float across = std::max(glm::distance(corners[0], corners[1]), glm::distance(corners[3], corners[2]));
-    const float up = std::max(glm::distance(corners[0], corners[3]), glm::distance(corners[1], corners[2]));
-    const int columns = std::max(1, static_cast<int>(std::ceil(across * scale / kLargestPiece)));
-    const int rows = std::max(1, static_cast<int>(std::ceil(up * scale / kLargestPiece)));
-    const int base = static_cast<int>(vertices_.size());
-    for (int row = 0; row <= rows; ++row) {
-        const float v = static_cast<float>(row) / rows;
-        for (int column = 0; column <= columns; ++column) {
-            const float u = static_cast<float>(column) / columns;
-            const Vec2 point = glm::mix(glm::mix(corners[0], corners[1], u), glm::mix(corners[3], corners[2], u), v);
-            // Texture coordinates run from the top left; the corners start at the bottom left.
-            const Vec2 uv{glm::mix(uvMin.x, uvMax.x, u), glm::mix(uvMax.y, uvMin.y, v)};
-            vertices_.push_back(vertex(point, tint, uvAt(picture, uv)));
+    std::array<Vec2, 4> pixels;
+    for (std::size_t i = 0; i < corners.size(); ++i) pixels[i] = toPixels(corners[i]);
+    // The software renderer misplaces the texture of large triangles that the screen's edge cuts, so a large
+    // picture that the edge cuts goes in pieces, and the pieces that lie off the screen are left out.
+    const float width = std::max(magnitude(pixels[1] - pixels[0]), magnitude(pixels[2] - pixels[3]));
+    const float height = std::max(magnitude(pixels[3] - pixels[0]), magnitude(pixels[2] - pixels[1]));
+    const bool whole = insideArea(pixels);
+    const int across = whole ? 1 : std::max(1, static_cast<int>(std::ceil(width / kLargestPiece)));
+    const int up = whole ? 1 : std::max(1, static_cast<int>(std::ceil(height / kLargestPiece)));
+    // Texture coordinates run from the top left; the corners start at the bottom left.
+    const auto at = [&](float s, float t) {
+        const Vec2 bottom = glm::mix(pixels[0], pixels[1], s);
+        const Vec2 top = glm::mix(pixels[3], pixels[2], s);
+        return glm::mix(bottom, top, t);
+    };
+    const auto uv = [&](float s, float t) {
+        return uvAt(picture, {glm::mix(uvMin.x, uvMax.x, s), glm::mix(uvMax.y, uvMin.y, t)});
+    };
+    for (int row = 0; row < up; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const float s0 = float(column) / across, s1 = float(column + 1) / across;
+            const float t0 = float(row) / up, t1 = float(row + 1) / up;
+            const std::array<Vec2, 4> piece{at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+            if (offArea(piece)) continue;
+            const std::array<Vec2, 4> uvs{uv(s0, t0), uv(s1, t0), uv(s1, t1), uv(s0, t1)};
+            const int base = static_cast<int>(vertices_.size());
+            for (std::size_t i = 0; i < piece.size(); ++i) vertices_.push_back(pixelVertex(piece[i], tint, uvs[i]));
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
         }
     }
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const int low = base + row * (columns + 1) + column;
-            const int high = low + columns + 1;
-            for (const int corner : {low, low + 1, high + 1, low, high + 1, high}) indices_.push_back(corner);
-        }
+}
+
+namespace {
+
+Rect boundsOf(const std::array<Vec2, 4>& pixels) {
+    Rect box{pixels[0], pixels[0]};
+    for (const Vec2 each : pixels) {
+        box.min = glm::min(box.min, each);
+        box.max = glm::max(box.max, each);
     }
+    return box;
+}
+
+}  // namespace
+
+bool Painter::offArea(const std::array<Vec2, 4>& pixels) const {
+    const Rect box = boundsOf(pixels);
+    return box.max.x < area_.min.x || box.min.x > area_.max.x || box.max.y < area_.min.y || box.min.y > area_.max.y;
+}
+
+bool Painter::insideArea(const std::array<Vec2, 4>& pixels) const {
+    const Rect box = boundsOf(pixels);
+    return box.min.x >= area_.min.x && box.max.x <= area_.max.x && box.min.y >= area_.min.y && box.max.y <= area_.max.y;
 }
 
 void Painter::draw(const Picture& picture, const Rect& where, Color tint) {

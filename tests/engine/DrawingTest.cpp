@@ -236,3 +236,26 @@ TEST_F(DrawingTest, AMissingPictureDrawsNothingAndAScreenshotIsAPng) {
 
 }  // namespace
 }  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+TEST_F(DrawingTest, ALargePictureThatTheScreensEdgeCutsShowsItsOwnPixels) {
+    // A small picture first, so that the large one lies further into the atlas page.
+    sprite("Art/white.svg", {-4, 8, 0});
+    art.write("Art/halves.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1400\">"
+              "<rect x=\"0\" y=\"0\" width=\"500\" height=\"1400\" fill=\"#EF6F5B\"/>"
+              "<rect x=\"500\" y=\"0\" width=\"500\" height=\"1400\" fill=\"#5CB8F0\"/></svg>");
+    sprite("Art/halves.svg", {1, 2, 0});  // wider and taller than the screen, off its right and top edges
+    const Image shot = display->capture();
+    int seams = 0;
+    for (float y = 100; y < 1275; y += 1) {  // it stands from 80 points up, past the top
+        for (const float x : {200.0f, 300.0f, 400.0f}) seams += pixel(shot, {x, y}) != kRed;
+        seams += pixel(shot, {500, y}) != kBlue;
+    }
+    EXPECT_EQ(seams, 0) << "every row of both halves shows its own colour, without seams between pieces";
+}
+
+}  // namespace
+}  // namespace ovandrel

@@ -1,0 +1,10 @@
+#include "farm/SheepTools.h"
+
+namespace ovandrel {
+
+SheepTools& SheepTools::shared() {
+    static SheepTools tools;
+    return tools;
+}
+
+}  // namespace ovandrel

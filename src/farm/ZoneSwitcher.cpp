@@ -1,0 +1,108 @@
+#include "farm/ZoneSwitcher.h"
+
+#include <stdexcept>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "farm/TouchBackground.h"
+#include "farm/ZoneSwitchButton.h"
+#include "state/SaveData.h"
+
+namespace ovandrel {
+
+void ZoneSwitcher::start() {
+    if (Cam.empty() || !Cam.front()) throw std::logic_error("the zone switcher has no camera");
+    if (background) background->GestureVertical.connect(bound(&ZoneSwitcher::GestureVertical));
+    instance_ = this;
+}
+
+Transform& ZoneSwitcher::CamTrans() const {
+    return Cam.front()->transform();
+}
+
+void ZoneSwitcher::place(Vec3 position, float size) {
+    CamTrans().setLocalPosition(position);
+    for (const Handle<Camera>& camera : Cam) {
+        if (Camera* each = camera.get()) each->orthographicSize = size;
+    }
+}
+
+void ZoneSwitcher::jumpTo(int zone) {
+    place(ZonePosition.at(zone), ZoneScale.at(zone));
+}
+
+void ZoneSwitcher::swapButton(int entry) {
+    ZoneSwitchButton* button = buttons[entry].get();
+    if (button && button->gameObject().activeInHierarchy() && button->alpha() == 1) button->SwitchButton();
+}
+
+bool ZoneSwitcher::hasBarn() const {
+    return ZonePosition.size() > kBarn && ZoneScale.size() > kBarn && barnLimit && barnLimit() >= 1;
+}
+
+bool ZoneSwitcher::TrySwitch(bool up) {
+    if (switching || !background || up != background->DragEnabled) return false;
+    GestureVertical(up);
+    return true;
+}
+
+void ZoneSwitcher::GestureVertical(bool up) {
+    if (switching || !background) return;
+    if (up && SaveData::instance().tutorialStage == kLookUpStage) loadTutorial.emit(kLookUpHint);
+    if (thirdZone) {
+        startMove(kRanch, 1);
+    } else if (up) {
+        if (!background->DragEnabled) return;
+        background->SetDraggable(false);
+        startMove(kPlots, 0);
+    } else if (background->DragEnabled) {
+        if (hasBarn()) enterBarn();
+    } else {
+        startMove(kRanch, 1);
+    }
+}
+
+void ZoneSwitcher::enterBarn() {
+    background->SetDraggable(false);
+    ZonePosition[kRanch] = CamTrans().localPosition();
+    jumpTo(kBarn);
+    thirdZone = true;
+    swapButton(0);
+}
+
+void ZoneSwitcher::EnterThirdZone() {
+    ZoneSwitcher* self = instance_.get();
+    if (!self || self->thirdZone || self->switching) return;
+    self->jumpTo(kBarn);
+    self->thirdZone = true;
+}
+
+void ZoneSwitcher::startMove(int target, int buttonEntry) {
+    startRoutine(MoveTo(target));
+    swapButton(buttonEntry);
+}
+
+Routine ZoneSwitcher::MoveTo(int target) {
+    switching = true;
+    const Vec3 from = CamTrans().localPosition();
+    const float fromSize = Cam.front()->orthographicSize;
+    if (target == kPlots) ZonePosition[kRanch] = from;
+    if (thirdZone) {
+        jumpTo(target);
+        thirdZone = false;
+    } else {
+        for (float timer = 0; timer < 1; co_await nextFrame()) {
+            timer += time().delta() * kGlideRate;
+            place(lerp(from, ZonePosition.at(target), timer), lerp(fromSize, ZoneScale.at(target), timer));
+        }
+    }
+    switching = false;
+    if (target == kRanch && background) background->SetDraggable(true);
+    co_await nextFrame();
+    if (target == kPlots && !thirdZone && SaveData::instance().tutorialStage == kLookUpStage) {
+        SaveData::SetTutorialStage(kAfterLookUpStage);
+        loadTutorial.emit(kAfterLookUpStage);
+    }
+}
+
+}  // namespace ovandrel

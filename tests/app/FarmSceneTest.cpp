@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/Game.h"
+#include "app/ScriptPlayer.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "platform/TempFolder.h"
+#include "scenes/GameScenes.h"
+
+namespace ovandrel {
+namespace {
+
+/// The farm scene as the player touches it, through the real hit test and the real frames.
+class FarmSceneTest : public ::testing::Test {
+protected:
+    FarmSceneTest() {
+        player.game().engine().scenes().load(kFarmScene);
+        player.wait(0.5);
+    }
+
+    static constexpr float kPointsPerUnit = Screen::kDesignSize.y / (2 * Camera::kWorldSize);
+
+    Vec3 cameraAt() const { return GameObject::find("World Camera")->transform().position(); }
+
+    testing::TempFolder data;
+    ScriptPlayer player{{.dataFolder = data.path().string()}};
+};
+
+TEST_F(FarmSceneTest, DraggingTheGroundPansTheRanchUpToItsEnd) {
+    const Vec3 start = cameraAt();
+    player.run("drag 500,600 150,600");
+    player.wait(1);
+    EXPECT_NEAR(cameraAt().x - start.x, 350 / kPointsPerUnit, 0.05f) << "one to one with the finger";
+
+    for (int i = 0; i < 5; ++i) player.run("drag 650,600 50,600");
+    player.wait(2);
+    const float end = cameraAt().x;
+    EXPECT_LT(end, 26.3f - Screen::kDesignSize.x / 2 / kPointsPerUnit) << "short of the right end's marker";
+    EXPECT_GT(end, 18.0f);
+    EXPECT_EQ(cameraAt().y, start.y);
+}
+
+TEST_F(FarmSceneTest, TheZoneButtonsGoUpToThePlotsAndBackToWhereTheRanchWasLeft) {
+    player.run("drag 500,600 300,600");
+    player.wait(1);
+    const Vec3 ranch = cameraAt();
+    player.run("tap zoneUp");
+    player.wait(1);
+    EXPECT_GT(cameraAt().y, ranch.y + 15);
+    player.run("tap zoneDown");
+    player.wait(1);
+    EXPECT_EQ(cameraAt(), ranch);
+    EXPECT_NO_THROW(player.run("tap zoneUp")) << "the up button is back in its place";
+}
+
+}  // namespace
+}  // namespace ovandrel
