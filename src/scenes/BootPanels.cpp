@@ -46,7 +46,7 @@ Label& field(Transform& content, const char* name, const char* caption, float y)
     Label& heading =
         SceneParts::text(content, std::string(name) + "Caption", caption, Theme::kSmallText, {kInner, 36}, {0, y + 60});
     heading.setColor(Theme::kTextSoft);
-    Theme::outlinedPatch(content, std::string(name) + "Well", {kInner, 64}, Theme::kButter)
+    SceneParts::well(content, std::string(name) + "Well", {kInner, 64}, "input")
         .transform()
         .parent()
         ->setLocalPosition({0, y, 0});

@@ -90,7 +90,7 @@ void buildProgressScene(Scene& scene) {
 
     UiSprite& logo = SceneParts::picture(root, "logo", logoFile(), {0, 360}, 600);
     logo.gameObject().setActive(false);
-    Theme::BarParts bar = Theme::progressBar(logo.transform(), "progress", kBarWidth, Theme::kGreen);
+    Theme::BarParts bar = Theme::progressBar(logo.transform(), "progress", kBarWidth, Theme::BarColour::green);
     bar.object.transform().setLocalPosition({0, -700, 0});
     bar.object.setActive(false);
 

@@ -56,6 +56,11 @@ UiSprite& SceneParts::picture(Transform& parent, std::string name, std::string f
     return sprite;
 }
 
+UiSprite& SceneParts::well(Transform& parent, std::string name, Vec2 size, std::string_view piece) {
+    GameObject& holder = GameObject::create(std::move(name), parent);
+    return Theme::sprite(GameObject::create("face", holder.transform()), piece, size);
+}
+
 void SceneParts::loadingOverlay(Transform& root) {
     GameObject& holder = GameObject::create("loading", root);
     GameObject& overlay = GameObject::create("loadingOverlay", holder.transform());
@@ -63,7 +68,7 @@ void SceneParts::loadingOverlay(Transform& root) {
     shade.setSize(kEverywhere);
     shade.setColor(Theme::kShade);
     overlay.addComponent<Blocker>();
-    Theme::outlinedPatch(overlay.transform(), "pill", kLoadingPill, Theme::kCream);
+    SceneParts::well(overlay.transform(), "pill", kLoadingPill, "pill");
     Label& word = Theme::label(overlay.transform(), "loadingLabel", "", Theme::kBodyText, kLoadingPill);
     word.gameObject().addComponent<LoadingLabel>();
     holder.addComponent<Loading>().setOverlay(overlay);
@@ -94,12 +99,12 @@ void SceneParts::noticeService() {
     Label& notice = Theme::label(service.transform(), "notice", "", Theme::kBodyText, kNoticeBox);
     notice.setMarkup(true);
     notice.transform().setLocalPosition({0, kNoticeHeight, 0});
-    service.addComponent<TextEffect>().setParts(camera, notice, kFloatingText);
+    service.addComponent<TextEffect>().setParts(&camera, notice, kFloatingText);
     Engine::instance().scenes().keepAcrossLoads(eye);
 }
 
 TextInput& SceneParts::inputBox(Transform& parent, std::string name, Vec2 size, Vec2 at, std::string hint) {
-    UiSprite& face = Theme::outlinedPatch(parent, std::move(name), size, kWhite);
+    UiSprite& face = SceneParts::well(parent, std::move(name), size, "input");
     face.transform().parent()->setLocalPosition({at, 0});
     GameObject& box = GameObject::create("field", face.transform());
     TextInput& input = box.addComponent<TextInput>();
