@@ -15,6 +15,7 @@
 #include "farm/SheepFunction.h"
 #include "farm/SheepTools.h"
 #include "farm/TouchBackground.h"
+#include "scenes/FarmHud.h"
 #include "farm/ZoneSwitchButton.h"
 #include "farm/ZoneSwitcher.h"
 #include "ui/Anchor.h"
@@ -202,6 +203,7 @@ Transform& addInterface(Scene& scene) {
     GameObject& root = GameObject::create("Farm", scene);
     root.setLayer(kInterfaceLayer);
     root.addComponent<UiRoot>().setCamera(&view);
+    addFarmHud(root.transform(), view);
     return root.transform();
 }
 
