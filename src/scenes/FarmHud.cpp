@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "flow/FarmController.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/Theme.h"
 #include "ui/Anchor.h"
 #include "ui/Button.h"
@@ -13,6 +14,7 @@
 #include "ui/Panel.h"
 #include "ui/ProgressBar.h"
 #include "ui/TouchArea.h"
+#include "ui/UiRoot.h"
 #include "ui/UiSprite.h"
 #include "widgets/OpenPanelButton.h"
 
@@ -93,7 +95,8 @@ Label& addPill(Transform& hud, const char* name, const char* piece, float down) 
 }
 
 // A cream button with its picture above its caption; it opens `panel`, which is none for a panel still to come.
-GameObject& panelButton(Transform& parent, const std::string& name, const std::string& key, Vec2 size, Vec2 at) {
+GameObject& panelButton(Transform& parent, const std::string& name, const std::string& key, Vec2 size, Vec2 at,
+                        GameObject* panel = nullptr) {
     GameObject& object = placed(parent, name, at);
     UiSprite& face = Theme::sprite(object, "bar_button", size);
     object.addComponent<TouchArea>();
@@ -104,6 +107,7 @@ GameObject& panelButton(Transform& parent, const std::string& name, const std::s
     }
     OpenPanelButton& button = object.addComponent<OpenPanelButton>();
     static_cast<PressTint&>(button).setTarget(face);
+    button.setTarget(panel);
     return object;
 }
 
@@ -125,19 +129,24 @@ void addButtonBar(Transform& hud) {
     }
 }
 
-void addSettingsButton(Transform& hud) {
+OpenPanelButton& panelButtonOf(GameObject& corner) {
+    return *corner.transform().child(0).gameObject().getComponent<OpenPanelButton>();
+}
+
+GameObject& addSettingsButton(Transform& hud) {
     const float down = 2 * (kPillSize.y + kPillGap) + kRoundButton / 2;
     GameObject& corner =
         anchored(hud, "settingsCorner", Anchor::kTopRight, {-kMargin.x - kRoundButton / 2, -kMargin.y - down});
     panelButton(corner.transform(), "settings", {}, Vec2(kRoundButton), Vec2(0));
+    return corner;
 }
 
 }  // namespace
 
-void addFarmHud(Transform& interface, const Camera& camera) {
+void addFarmHud(Transform& interface) {
     GameObject& hud = GameObject::create("hud", interface);
     FarmController::Parts parts;
-    parts.UiCamera = &camera;
+    parts.UiCamera = interface.gameObject().getComponent<UiRoot>()->camera();
 
     // Name tags sit below every other part of the display, and start hidden until the controller fades them in.
     GameObject& tags = GameObject::create("nameTags", hud.transform());
@@ -157,7 +166,8 @@ void addFarmHud(Transform& interface, const Camera& camera) {
     parts.coinLabel = &addPill(hud.transform(), "coin", "coin", 0);
     parts.gemLabel = &addPill(hud.transform(), "gem", "gem", kPillSize.y + kPillGap);
     addButtonBar(hud.transform());
-    addSettingsButton(hud.transform());
+    GameObject& settingsCorner = addSettingsButton(hud.transform());
+    panelButtonOf(settingsCorner).setTarget(&addSettingsPanel(hud.transform()));
 
     hud.addComponent<FarmController>().setParts(parts);
 }

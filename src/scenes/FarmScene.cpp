@@ -203,7 +203,6 @@ Transform& addInterface(Scene& scene) {
     GameObject& root = GameObject::create("Farm", scene);
     root.setLayer(kInterfaceLayer);
     root.addComponent<UiRoot>().setCamera(&view);
-    addFarmHud(root.transform(), view);
     return root.transform();
 }
 
@@ -235,6 +234,7 @@ void buildFarmScene(Scene& scene) {
     Transform& interface = addInterface(scene);
     addZones(scene, camera, background, interface);
     addSheepTools(scene);
+    addFarmHud(interface);
 }
 
 }  // namespace ovandrel
