@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "flow/FarmController.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/Theme.h"
+#include "scenes/WidgetTemplates.h"
 #include "ui/Anchor.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -141,6 +143,14 @@ GameObject& addSettingsButton(Transform& hud) {
     return corner;
 }
 
+// The speaker's window and the confirmation lie over the display and its panels; notices over everything.
+void addSharedWidgets(Transform& interface) {
+    if (!Templates::has(WidgetTemplates::kConfirmation)) WidgetTemplates::add();
+    Templates::instantiate(WidgetTemplates::kDialog, Vec3(0), &interface);
+    Templates::instantiate(WidgetTemplates::kConfirmation, Vec3(0), &interface);
+    SceneParts::noticeService();
+}
+
 }  // namespace
 
 void addFarmHud(Transform& interface) {
@@ -169,6 +179,7 @@ void addFarmHud(Transform& interface) {
     GameObject& settingsCorner = addSettingsButton(hud.transform());
     panelButtonOf(settingsCorner).setTarget(&addSettingsPanel(hud.transform()));
 
+    addSharedWidgets(interface);
     hud.addComponent<FarmController>().setParts(parts);
 }
 
