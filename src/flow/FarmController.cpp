@@ -96,6 +96,7 @@ void FarmController::LogTab(const std::string& text) {
 void FarmController::awake() {
     _instance = this;
     SheepList::nameTag.connect(bound(&FarmController::addNameTag));
+    SaveData::updateHUD.connect(bound(&FarmController::updateHUD));
 }
 
 void FarmController::addNameTag(Sheep& sheep, std::string text) {

@@ -18,8 +18,8 @@ namespace {
 using MorVaneLogin::GameServer;
 using SystemSettings::SettingData;
 using SystemSettings::SoundSettings;
-using TextLocalization::LocalizedLabel;
 using TextLocalization::Language;
+using TextLocalization::LocalizedLabel;
 
 constexpr std::size_t kEnglish = 2;
 constexpr std::size_t kJapanese = 1;

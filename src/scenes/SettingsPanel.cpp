@@ -20,7 +20,7 @@
 namespace ovandrel {
 namespace {
 
-constexpr Vec2 kPanelSize{640, 940};
+constexpr Vec2 kPanelSize{640, 840};
 constexpr float kInner = kPanelSize.x - 2 * Theme::kPadding - 40;
 constexpr float kRowIcon = 64;
 constexpr float kKnobSize = 60;

@@ -59,8 +59,7 @@ TEST_F(FarmControllerTest, TheDisplayShowsThePlayerAndGroupsTheBalances) {
     EXPECT_EQ(textOf("nameLabel"), save.playerName);
     EXPECT_EQ(textOf("lvlLabel"), "Lv " + std::to_string(save.level));
     SaveData::earnCurrency(InGameCurrency::coin, 12480 - save.coin);
-    farm().updateHUD();
-    EXPECT_EQ(textOf("coinLabel"), "12,480");
+    EXPECT_EQ(textOf("coinLabel"), "12,480") << "a change of balance reaches the display at once";
     EXPECT_TRUE(textOf("caption").ends_with("%"));
 }
 
