@@ -99,6 +99,13 @@ TEST_F(FarmControllerTest, ANewNameTagChoiceTakesOverAFadeStillRunning) {
     EXPECT_EQ(tagAlpha(), 1);
 }
 
+TEST_F(FarmControllerTest, AMailboxWithUnreadMailIsNotAskedAgain) {
+    farm().mailrefresh();
+    player.wait(2 * FarmController::kMailRetryDelay);
+    ASSERT_FALSE(GameServer::Mail().empty()) << "a new farm gets its welcome";
+    EXPECT_EQ(farm().mailRetry(), 0);
+}
+
 TEST_F(FarmControllerTest, AFarmBoundToNoAccountWarnsBeforeLoggingOutAndThenForgetsTheQuickLogin) {
     play("tap settings");
     play("tap logout");
