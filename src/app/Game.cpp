@@ -23,6 +23,7 @@
 #include "scenes/GameScenes.h"
 #include "server/ServerPlatform.h"
 #include "ui/text/FontLibrary.h"
+#include "widgets/WidgetServices.h"
 
 namespace ovandrel {
 namespace {
@@ -75,11 +76,16 @@ Game::Game(Setup setup) {
         platform_->update();
         if (serverClock_) serverClock_->follow();
     });
+    // The game's own quit ends the window's frames; a headless run has no such loop and plays on.
+    WidgetServices::use(Platform::current().browser, Platform::current().alerts, [this] {
+        if (loop_) loop_->stop();
+    });
     registerGameScenes(engine_->scenes());
     engine_->scenes().load(kBootScene);
 }
 
 Game::~Game() {
+    WidgetServices::clear();
     if (engine_) engine_->scenes().closeAll();
     display_.reset();
     engine_.reset();
@@ -145,7 +151,10 @@ void Game::installSettings(const GameOptions& options) {
 }
 
 int Game::run() {
-    FrameLoop(*engine_, *display_).run();
+    FrameLoop loop(*engine_, *display_);
+    loop_ = &loop;
+    loop.run();
+    loop_ = nullptr;
     return 0;
 }
 

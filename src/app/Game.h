@@ -10,6 +10,7 @@ namespace ovandrel {
 
 class Display;
 class Engine;
+class FrameLoop;
 class DesktopPlatform;
 class LocalServer;
 class FollowingServerClock;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<LocalServer> localServer_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Display> display_;
+    FrameLoop* loop_ = nullptr;
 };
 
 /// The program's `main`: parses, runs, and turns a failure into one line and a status.

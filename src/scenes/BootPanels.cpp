@@ -46,9 +46,10 @@ Label& field(Transform& content, const char* name, const char* caption, float y)
     Label& heading =
         SceneParts::text(content, std::string(name) + "Caption", caption, Theme::kSmallText, {kInner, 36}, {0, y + 60});
     heading.setColor(Theme::kTextSoft);
-    GameObject& well = GameObject::create(std::string(name) + "Well", content);
-    well.transform().setLocalPosition({0, y, 0});
-    Theme::sprite(well, "pill", {kInner, 64});
+    SceneParts::well(content, std::string(name) + "Well", {kInner, 64}, "input")
+        .transform()
+        .parent()
+        ->setLocalPosition({0, y, 0});
     Label& value = Theme::label(content, name, "", Theme::kTitleText, {kInner - 20, 60});
     value.transform().setLocalPosition({0, y, 0});
     return value;

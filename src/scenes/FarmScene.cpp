@@ -15,6 +15,7 @@
 #include "farm/SheepFunction.h"
 #include "farm/SheepTools.h"
 #include "farm/TouchBackground.h"
+#include "scenes/FarmHud.h"
 #include "farm/ZoneSwitchButton.h"
 #include "farm/ZoneSwitcher.h"
 #include "ui/Anchor.h"
@@ -233,6 +234,7 @@ void buildFarmScene(Scene& scene) {
     Transform& interface = addInterface(scene);
     addZones(scene, camera, background, interface);
     addSheepTools(scene);
+    addFarmHud(interface);
 }
 
 }  // namespace ovandrel

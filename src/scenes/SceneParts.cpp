@@ -55,11 +55,19 @@ UiSprite& SceneParts::picture(Transform& parent, std::string name, std::string f
     return sprite;
 }
 
+UiSprite& SceneParts::well(Transform& parent, std::string name, Vec2 size, std::string_view piece) {
+    GameObject& holder = GameObject::create(std::move(name), parent);
+    return Theme::sprite(GameObject::create("face", holder.transform()), piece, size);
+}
+
 void SceneParts::loadingOverlay(Transform& root) {
     GameObject& holder = GameObject::create("loading", root);
     GameObject& overlay = GameObject::create("loadingOverlay", holder.transform());
-    Theme::shade(overlay.transform());
-    Theme::sprite(GameObject::create("pill", overlay.transform()), "pill", kLoadingPill);
+    UiSprite& shade = overlay.addComponent<UiSprite>();
+    shade.setSize(kEverywhere);
+    shade.setColor(Theme::kShade);
+    overlay.addComponent<Blocker>();
+    SceneParts::well(overlay.transform(), "pill", kLoadingPill, "pill");
     Label& word = Theme::label(overlay.transform(), "loadingLabel", "", Theme::kBodyText, kLoadingPill);
     word.gameObject().addComponent<LoadingLabel>();
     holder.addComponent<Loading>().setOverlay(overlay);
@@ -101,10 +109,9 @@ void SceneParts::noticeService() {
 }
 
 TextInput& SceneParts::inputBox(Transform& parent, std::string name, Vec2 size, Vec2 at, std::string hint) {
-    GameObject& frame = GameObject::create(std::move(name), parent);
-    frame.transform().setLocalPosition({at, 0});
-    Theme::sprite(frame, "input", size);
-    GameObject& box = GameObject::create("field", frame.transform());
+    UiSprite& face = SceneParts::well(parent, std::move(name), size, "input");
+    face.transform().parent()->setLocalPosition({at, 0});
+    GameObject& box = GameObject::create("field", face.transform());
     TextInput& input = box.addComponent<TextInput>();
     input.setSize(size);
     Label& line = Theme::label(box.transform(), "text", "", Theme::kBodyText, size - Vec2(2 * kInputPadding, 0));

@@ -30,6 +30,8 @@ public:
 
     /// The busy overlay of the scene: a dimmed screen with the word and its dots, over every touch.
     static void loadingOverlay(Transform& root);
+    /// A piece of the theme's art at `size`, under a holder called `name` that places it.
+    static UiSprite& well(Transform& parent, std::string name, Vec2 size, std::string_view piece);
 
     /// The notice line and the floating texts, kept across scenes; made once, and again after a restart.
     static void noticeService();

@@ -48,6 +48,7 @@ public:
     /// The camera that draws this root; no other draws it then. Without one, every camera that sees the root's
     /// layer draws it, and touches follow the last; until one has drawn it, the screen's centre is its origin.
     void setCamera(const Camera* camera);
+    const Camera* camera() const { return camera_.get(); }
     Affine interfaceToScreen() const;
     Vec2 screenToInterface(Vec2 screen) const { return interfaceToScreen().inverse()(screen); }
 
