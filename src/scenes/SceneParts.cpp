@@ -63,10 +63,7 @@ UiSprite& SceneParts::well(Transform& parent, std::string name, Vec2 size, std::
 void SceneParts::loadingOverlay(Transform& root) {
     GameObject& holder = GameObject::create("loading", root);
     GameObject& overlay = GameObject::create("loadingOverlay", holder.transform());
-    UiSprite& shade = overlay.addComponent<UiSprite>();
-    shade.setSize(kEverywhere);
-    shade.setColor(Theme::kShade);
-    overlay.addComponent<Blocker>();
+    Theme::shade(overlay.transform());
     SceneParts::well(overlay.transform(), "pill", kLoadingPill, "pill");
     Label& word = Theme::label(overlay.transform(), "loadingLabel", "", Theme::kBodyText, kLoadingPill);
     word.gameObject().addComponent<LoadingLabel>();
@@ -109,9 +106,10 @@ void SceneParts::noticeService() {
 }
 
 TextInput& SceneParts::inputBox(Transform& parent, std::string name, Vec2 size, Vec2 at, std::string hint) {
-    UiSprite& face = SceneParts::well(parent, std::move(name), size, "input");
-    face.transform().parent()->setLocalPosition({at, 0});
-    GameObject& box = GameObject::create("field", face.transform());
+    GameObject& frame = GameObject::create(std::move(name), parent);
+    frame.transform().setLocalPosition({at, 0});
+    Theme::sprite(frame, "input", size);
+    GameObject& box = GameObject::create("field", frame.transform());
     TextInput& input = box.addComponent<TextInput>();
     input.setSize(size);
     Label& line = Theme::label(box.transform(), "text", "", Theme::kBodyText, size - Vec2(2 * kInputPadding, 0));
