@@ -105,13 +105,15 @@ struct Pictures::Page {
     int shelfHeight = 0;
     int cursor = 0;
 
+    // Nothing lies against the page's right or bottom edge: the software renderer may read a pixel beyond what it
+    // draws, and past the page's last row lies memory that is not the page's.
     std::optional<SDL_Rect> place(int width, int height) {
-        if (cursor + width > kPageSize) {
+        if (cursor + width + kGap > kPageSize) {
             shelfTop += shelfHeight + kGap;
             shelfHeight = 0;
             cursor = 0;
         }
-        if (shelfTop + height > kPageSize || width > kPageSize) return std::nullopt;
+        if (shelfTop + height + kGap > kPageSize || width + kGap > kPageSize) return std::nullopt;
         const SDL_Rect spot{cursor, shelfTop, width, height};
         cursor += width + kGap;
         shelfHeight = std::max(shelfHeight, height);
@@ -206,22 +208,20 @@ Picture Pictures::pack(SDL_Surface* surface, Vec2 size) {
             break;
         }
     }
-    if (!spot && surface->w <= kPageSize && surface->h <= kPageSize) {
+    if (!spot && surface->w + kGap <= kPageSize && surface->h + kGap <= kPageSize) {
         auto fresh = std::make_unique<Page>();
-        fresh->texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
-        const std::vector<std::uint32_t> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
-        SDL_UpdateTexture(fresh->texture, nullptr, clear.data(), kPageSize * 4);
-        SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+        fresh->texture = clearTexture(kPageSize, kPageSize);
         spot = fresh->place(surface->w, surface->h);
         page = fresh.get();
         pages_.push_back(std::move(fresh));
     }
     if (!spot) {
-        SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+        // Too large for a page: a texture of its own, with the same clear margin on the right and at the bottom.
+        SDL_Texture* own = clearTexture(surface->w + kGap, surface->h + kGap);
+        const SDL_Rect where{0, 0, surface->w, surface->h};
+        SDL_UpdateTexture(own, &where, surface->pixels, surface->pitch);
         ownTextures_.push_back(own);
-        return {own, Vec2(0), Vec2(1), pixels, size};
+        return {own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size};
     }
     SDL_UpdateTexture(page->texture, &*spot, surface->pixels, surface->pitch);
     const Vec2 corner(static_cast<float>(spot->x), static_cast<float>(spot->y));
@@ -229,13 +229,22 @@ Picture Pictures::pack(SDL_Surface* surface, Vec2 size) {
 }
 
 OwnedPicture Pictures::make(const Image& image, Vec2 size) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* texture = clearTexture(image.width + kGap, image.height + kGap);
     if (!texture) return {};
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect where{0, 0, image.width, image.height};
+    SDL_UpdateTexture(texture, &where, image.rgba.data(), image.width * 4);
     const Vec2 pixels(static_cast<float>(image.width), static_cast<float>(image.height));
-    return OwnedPicture(Picture{texture, Vec2(0), Vec2(1), pixels, size}, rendererLife_);
+    return OwnedPicture(Picture{texture, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size}, rendererLife_);
+}
+
+SDL_Texture* Pictures::clearTexture(int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 }  // namespace ovandrel

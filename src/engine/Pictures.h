@@ -73,6 +73,8 @@ private:
 
     SDL_Surface* rasterise(std::string_view name, const std::string& text, Vec2 pixels) const;
     Picture pack(SDL_Surface* surface, Vec2 size);
+    /// A texture of that size, clear all over, blending.
+    SDL_Texture* clearTexture(int width, int height);
 
     SDL_Renderer* renderer_;
     // Lives as long as the renderer, so that owned pictures know whether their texture is still there.
