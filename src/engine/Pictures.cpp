@@ -229,12 +229,12 @@ Picture Pictures::pack(SDL_Surface* surface, Vec2 size) {
 }
 
 OwnedPicture Pictures::make(const Image& image, Vec2 size) {
-    SDL_Texture* texture = clearTexture(image.width + kGap, image.height + kGap);
+    // Made whole, as callers update it whole in place (the glyph atlas keeps its own clear margins).
+    SDL_Texture* texture = clearTexture(image.width, image.height);
     if (!texture) return {};
-    const SDL_Rect where{0, 0, image.width, image.height};
-    SDL_UpdateTexture(texture, &where, image.rgba.data(), image.width * 4);
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
     const Vec2 pixels(static_cast<float>(image.width), static_cast<float>(image.height));
-    return OwnedPicture(Picture{texture, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size}, rendererLife_);
+    return OwnedPicture(Picture{texture, Vec2(0), Vec2(1), pixels, size}, rendererLife_);
 }
 
 SDL_Texture* Pictures::clearTexture(int width, int height) {
