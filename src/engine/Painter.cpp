@@ -107,57 +107,43 @@ void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, C
     use(picture.texture);
     std::array<Vec2, 4> pixels;
     for (std::size_t i = 0; i < corners.size(); ++i) pixels[i] = toPixels(corners[i]);
-    // The software renderer misplaces the texture of large triangles that the screen's edge cuts, so a large
-    // picture that the edge cuts goes in pieces, and the pieces that lie off the screen are left out.
-    const float width = std::max(magnitude(pixels[1] - pixels[0]), magnitude(pixels[2] - pixels[3]));
-    const float height = std::max(magnitude(pixels[3] - pixels[0]), magnitude(pixels[2] - pixels[1]));
-    const bool whole = insideArea(pixels);
-    const int across = whole ? 1 : std::max(1, static_cast<int>(std::ceil(width / kLargestPiece)));
-    const int up = whole ? 1 : std::max(1, static_cast<int>(std::ceil(height / kLargestPiece)));
     // Texture coordinates run from the top left; the corners start at the bottom left.
+    std::array<Vec2, 4> uvs{uvAt(picture, {uvMin.x, uvMax.y}), uvAt(picture, {uvMax.x, uvMax.y}),
+                            uvAt(picture, {uvMax.x, uvMin.y}), uvAt(picture, {uvMin.x, uvMin.y})};
+    if (!clipUpright(pixels, uvs)) return;
+    const int base = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) vertices_.push_back(pixelVertex(pixels[i], tint, uvs[i]));
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
+}
+
+// The software renderer reads the texture wrongly, even beyond it, for the parts of a triangle that lie far off
+// the screen; an upright picture is therefore cut to the screen here, its texture coordinates with it.
+bool Painter::clipUpright(std::array<Vec2, 4>& pixels, std::array<Vec2, 4>& uvs) const {
+    const bool upright = pixels[0].y == pixels[1].y && pixels[3].y == pixels[2].y && pixels[0].x == pixels[3].x &&
+                         pixels[1].x == pixels[2].x;
+    if (!upright) return true;
+    const auto span = [](float from, float to, float low, float high, float& s0, float& s1) {
+        if (from == to) return false;
+        const float lowEnd = std::max(std::min(from, to), low);
+        const float highEnd = std::min(std::max(from, to), high);
+        if (lowEnd >= highEnd) return false;
+        s0 = std::clamp((lowEnd - from) / (to - from), 0.0f, 1.0f);
+        s1 = std::clamp((highEnd - from) / (to - from), 0.0f, 1.0f);
+        if (s0 > s1) std::swap(s0, s1);
+        return true;
+    };
+    float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+    if (!span(pixels[0].x, pixels[1].x, area_.min.x, area_.max.x, s0, s1)) return false;
+    if (!span(pixels[0].y, pixels[3].y, area_.min.y, area_.max.y, t0, t1)) return false;
+    const std::array<Vec2, 4> corner = pixels;
+    const std::array<Vec2, 4> uv = uvs;
     const auto at = [&](float s, float t) {
-        const Vec2 bottom = glm::mix(pixels[0], pixels[1], s);
-        const Vec2 top = glm::mix(pixels[3], pixels[2], s);
-        return glm::mix(bottom, top, t);
+        return Vec2(glm::mix(corner[0].x, corner[1].x, s), glm::mix(corner[0].y, corner[3].y, t));
     };
-    const auto uv = [&](float s, float t) {
-        return uvAt(picture, {glm::mix(uvMin.x, uvMax.x, s), glm::mix(uvMax.y, uvMin.y, t)});
-    };
-    for (int row = 0; row < up; ++row) {
-        for (int column = 0; column < across; ++column) {
-            const float s0 = float(column) / across, s1 = float(column + 1) / across;
-            const float t0 = float(row) / up, t1 = float(row + 1) / up;
-            const std::array<Vec2, 4> piece{at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
-            if (offArea(piece)) continue;
-            const std::array<Vec2, 4> uvs{uv(s0, t0), uv(s1, t0), uv(s1, t1), uv(s0, t1)};
-            const int base = static_cast<int>(vertices_.size());
-            for (std::size_t i = 0; i < piece.size(); ++i) vertices_.push_back(pixelVertex(piece[i], tint, uvs[i]));
-            for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
-        }
-    }
-}
-
-namespace {
-
-Rect boundsOf(const std::array<Vec2, 4>& pixels) {
-    Rect box{pixels[0], pixels[0]};
-    for (const Vec2 each : pixels) {
-        box.min = glm::min(box.min, each);
-        box.max = glm::max(box.max, each);
-    }
-    return box;
-}
-
-}  // namespace
-
-bool Painter::offArea(const std::array<Vec2, 4>& pixels) const {
-    const Rect box = boundsOf(pixels);
-    return box.max.x < area_.min.x || box.min.x > area_.max.x || box.max.y < area_.min.y || box.min.y > area_.max.y;
-}
-
-bool Painter::insideArea(const std::array<Vec2, 4>& pixels) const {
-    const Rect box = boundsOf(pixels);
-    return box.min.x >= area_.min.x && box.max.x <= area_.max.x && box.min.y >= area_.min.y && box.max.y <= area_.max.y;
+    const auto uvAtCut = [&](float s, float t) { return uv[0] + (uv[1] - uv[0]) * s + (uv[3] - uv[0]) * t; };
+    pixels = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+    uvs = {uvAtCut(s0, t0), uvAtCut(s1, t0), uvAtCut(s1, t1), uvAtCut(s0, t1)};
+    return true;
 }
 
 void Painter::draw(const Picture& picture, const Rect& where, Color tint) {

@@ -64,11 +64,8 @@ private:
     void applyClip();
     Vertex vertex(Vec2 point, Color color, Vec2 uv) const;
     Vertex pixelVertex(Vec2 pixel, Color color, Vec2 uv) const;
-    bool offArea(const std::array<Vec2, 4>& pixels) const;
-    bool insideArea(const std::array<Vec2, 4>& pixels) const;
-
-    /// Device pixels: the longest side of a piece of a picture drawn in pieces.
-    static constexpr float kLargestPiece = 512;
+    /// Cuts an upright quad to the drawing area; false when nothing of it is left.
+    bool clipUpright(std::array<Vec2, 4>& pixels, std::array<Vec2, 4>& uvs) const;
     Vec2 uvAt(const Picture& picture, Vec2 fraction) const;
     void triangle(const Picture& picture, const Rect& where, Color tint, Vec2 a, Vec2 b, Vec2 c);
 
