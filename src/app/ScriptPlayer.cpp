@@ -212,11 +212,11 @@ void ScriptPlayer::wait(double seconds) {
     for (double waited = 0; waited < seconds - 1e-9; waited += kFrame) step();
 }
 
-ScriptPlayer::Target ScriptPlayer::find(std::string_view spec) const {
-    if (const auto at = point(spec)) return {nullptr, *at};
+ScriptPlayer::Target ScriptPlayer::find(std::string_view named) const {
+    if (const auto at = point(named)) return {nullptr, *at};
     GameObject* found = nullptr;
-    const bool byText = spec.size() >= 2 && spec.front() == '"' && spec.back() == '"';
-    const std::string_view text = byText ? spec.substr(1, spec.size() - 2) : spec;
+    const bool byText = named.size() >= 2 && named.front() == '"' && named.back() == '"';
+    const std::string_view text = byText ? named.substr(1, named.size() - 2) : named;
     eachLoadedObject([&](GameObject& object) {
         if (found || !object.activeInHierarchy()) return;
         if (byText ? shownText(object) == text : object.name() == text) found = &object;
@@ -225,23 +225,23 @@ ScriptPlayer::Target ScriptPlayer::find(std::string_view spec) const {
     return {found, screenBox(*found).centre()};
 }
 
-ScriptPlayer::Target ScriptPlayer::findShown(std::string_view spec) const {
-    Target target = find(spec);
-    if (!target.object && !point(spec)) throw ScriptError(std::string(spec) + " is not shown");
-    checkReachable(target, spec);
+ScriptPlayer::Target ScriptPlayer::findShown(std::string_view named) const {
+    Target target = find(named);
+    if (!target.object && !point(named)) throw ScriptError(std::string(named) + " is not shown");
+    checkReachable(target, named);
     return target;
 }
 
-void ScriptPlayer::checkReachable(const Target& target, std::string_view spec) const {
+void ScriptPlayer::checkReachable(const Target& target, std::string_view named) const {
     if (!target.object) return;
     const Rect box = screenBox(*target.object);
-    if (box.empty()) throw ScriptError(std::string(spec) + " has no size on screen");
+    if (box.empty()) throw ScriptError(std::string(named) + " has no size on screen");
     const Rect screen{{0, 0}, Screen::size()};
-    if (!screen.contains(target.point)) throw ScriptError(std::string(spec) + " lies off the screen");
+    if (!screen.contains(target.point)) throw ScriptError(std::string(named) + " lies off the screen");
     GameObject* hit = UiRoot::hitTest(target.point);
     if (hit && !related(*hit, *target.object))
-        throw ScriptError(std::string(spec) + " is covered by " + describe(*hit));
-    if (!hit && underUi(*target.object)) throw ScriptError(std::string(spec) + " does not take touches");
+        throw ScriptError(std::string(named) + " is covered by " + describe(*hit));
+    if (!hit && underUi(*target.object)) throw ScriptError(std::string(named) + " does not take touches");
 }
 
 void ScriptPlayer::tap(const Target& target) {
@@ -278,13 +278,13 @@ void ScriptPlayer::read() {
     }
 }
 
-void ScriptPlayer::until(std::string_view spec) {
+void ScriptPlayer::until(std::string_view named) {
     for (double waited = 0; waited < kUntilLimit; waited += kFrame) {
-        const Target target = find(spec);
+        const Target target = find(named);
         if (target.object) return;
         step();
     }
-    throw ScriptError(std::string(spec) + " did not show within " + std::to_string(int(kUntilLimit)) + " seconds");
+    throw ScriptError(std::string(named) + " did not show within " + std::to_string(int(kUntilLimit)) + " seconds");
 }
 
 std::string ScriptPlayer::list() const {

@@ -61,14 +61,14 @@ private:
         Vec2 point{0};                 // screen point to touch
     };
 
-    Target find(std::string_view spec) const;
-    Target findShown(std::string_view spec) const;
-    void checkReachable(const Target& target, std::string_view spec) const;
+    Target find(std::string_view named) const;
+    Target findShown(std::string_view named) const;
+    void checkReachable(const Target& target, std::string_view named) const;
     void tap(const Target& target);
     void hold(const Target& target, double seconds);
     void drag(const Target& from, const Target& to);
     void read();
-    void until(std::string_view spec);
+    void until(std::string_view named);
     std::string list() const;
     void step();
     bool waitingOnNetwork() const;
