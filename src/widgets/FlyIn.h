@@ -49,4 +49,22 @@ private:
     float flyInTimer = 0;
 };
 
+/// One kind of fly-in: all shown ones of a kind are dismissed together, apart from the other kind.
+template <bool Fades>
+class FlyInKind : public FlyIn {
+public:
+    FlyInKind() : FlyIn(Fades) {}
+
+    static void Dismiss() { kind().emit(); }
+
+protected:
+    Signal<>& trigger() override { return kind(); }
+
+private:
+    static Signal<>& kind() {
+        static Signal<> dismissed;
+        return dismissed;
+    }
+};
+
 }  // namespace ovandrel

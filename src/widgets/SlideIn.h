@@ -5,20 +5,6 @@
 namespace ovandrel {
 
 /// Slides in each time it shows; `Dismiss` slides every shown one out. Its dismissal is apart from `FadeIn`'s.
-class SlideIn : public FlyIn {
-public:
-    SlideIn() : FlyIn(false) {}
-
-    static void Dismiss() { kind().emit(); }
-
-protected:
-    Signal<>& trigger() override { return kind(); }
-
-private:
-    static Signal<>& kind() {
-        static Signal<> dismissed;
-        return dismissed;
-    }
-};
+class SlideIn : public FlyInKind<false> {};
 
 }  // namespace ovandrel
