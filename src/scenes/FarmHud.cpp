@@ -1,6 +1,7 @@
 #include "scenes/FarmHud.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -153,7 +154,7 @@ void addSharedWidgets(Transform& interface) {
 
 }  // namespace
 
-void addFarmHud(Transform& interface) {
+FarmInterface addFarmHud(Transform& interface) {
     GameObject& hud = GameObject::create("hud", interface);
     FarmController::Parts parts;
     parts.UiCamera = interface.gameObject().getComponent<UiRoot>()->camera();
@@ -179,8 +180,16 @@ void addFarmHud(Transform& interface) {
     GameObject& settingsCorner = addSettingsButton(hud.transform());
     panelButtonOf(settingsCorner).setTarget(&addSettingsPanel(hud.transform()));
 
+    GameObject& panels = GameObject::create("panels", interface);
     addSharedWidgets(interface);
     hud.addComponent<FarmController>().setParts(parts);
+    return {hud.transform(), panels.transform()};
+}
+
+OpenPanelButton& hudButton(const FarmInterface& farm, std::string_view name) {
+    Transform* corner = farm.hud.find(std::string("buttonBar/") + std::string(name));
+    if (!corner) throw std::logic_error("the farm's display has no button " + std::string(name));
+    return *corner->gameObject().getComponent<OpenPanelButton>();
 }
 
 }  // namespace ovandrel

@@ -234,7 +234,7 @@ void buildFarmScene(Scene& scene) {
     Transform& interface = addInterface(scene);
     addZones(scene, camera, background, interface);
     addSheepTools(scene);
-    addFarmHud(interface);
+    [[maybe_unused]] const FarmInterface farm = addFarmHud(interface);
 }
 
 }  // namespace ovandrel
