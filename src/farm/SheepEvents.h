@@ -13,8 +13,9 @@ class SheepEvents {
 public:
     /// Opens the inspection panel on the sheep.
     static inline Signal<Sheep&> inspect;
-    /// A sheep finished the step that moves the tutorial to this stage; the tutorial runs it.
-    static inline Signal<int> tutorialStage;
+    /// A lamb grew up into an adult; a grown sheep evolved into another breed. The missions count them.
+    static inline Signal<> lambGrown;
+    static inline Signal<> sheepEvolved;
     /// Whether the warehouse has no room for a harvest; without an answer it has room.
     static inline std::function<bool()> warehouseFull;
 

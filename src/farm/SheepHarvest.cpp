@@ -15,6 +15,7 @@
 #include "state/Language.h"
 #include "state/OvandarConfig.h"
 #include "state/SaveData.h"
+#include "state/TutorialSteps.h"
 #include "widgets/TextEffect.h"
 
 namespace ovandrel {
@@ -117,10 +118,7 @@ Routine Sheep::Shearing() {
     }
     if (shorn) shorn->destroy();
     endHandling({});
-    if (SaveData::instance().tutorialStage == kShearingTutorial) {
-        SaveData::SetTutorialStage(kShearingTutorial + 1);
-        SheepEvents::tutorialStage.emit(kShearingTutorial + 1);
-    }
+    TutorialSteps::reach(kShearingTutorial, kShearingTutorial + 1);
 }
 
 void Sheep::OnMilk(OptionalText error, OptionalText message) {

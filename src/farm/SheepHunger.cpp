@@ -11,6 +11,7 @@
 #include "server/GameServer.h"
 #include "state/OvandarConfig.h"
 #include "state/SaveData.h"
+#include "state/TutorialSteps.h"
 
 namespace ovandrel {
 namespace {
@@ -107,10 +108,7 @@ void Sheep::finishedEating() {
     feedtime = GameServer::ServerTime();
     idle();
     hungerUpdate();
-    if (SaveData::instance().tutorialStage == kFeedingTutorial) {
-        SaveData::SetTutorialStage(kFeedingTutorial + 1);
-        SheepEvents::tutorialStage.emit(kFeedingTutorial + 1);
-    }
+    TutorialSteps::reach(kFeedingTutorial, kFeedingTutorial + 1);
     SaveData::earnXp((star() - 1) / 2 + 1);
 }
 

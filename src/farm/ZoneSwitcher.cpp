@@ -7,6 +7,7 @@
 #include "farm/TouchBackground.h"
 #include "farm/ZoneSwitchButton.h"
 #include "state/SaveData.h"
+#include "state/TutorialSteps.h"
 
 namespace ovandrel {
 
@@ -48,7 +49,7 @@ bool ZoneSwitcher::TrySwitch(bool up) {
 
 void ZoneSwitcher::GestureVertical(bool up) {
     if (switching || !background) return;
-    if (up && SaveData::instance().tutorialStage == kLookUpStage) loadTutorial.emit(kLookUpHint);
+    if (up && SaveData::instance().tutorialStage == kLookUpStage) TutorialSteps::show(kLookUpHint);
     if (thirdZone) {
         startMove(kRanch, 1);
     } else if (up) {
@@ -99,10 +100,7 @@ Routine ZoneSwitcher::MoveTo(int target) {
     switching = false;
     if (target == kRanch && background) background->SetDraggable(true);
     co_await nextFrame();
-    if (target == kPlots && !thirdZone && SaveData::instance().tutorialStage == kLookUpStage) {
-        SaveData::SetTutorialStage(kAfterLookUpStage);
-        loadTutorial.emit(kAfterLookUpStage);
-    }
+    if (target == kPlots && !thirdZone) TutorialSteps::reach(kLookUpStage, kAfterLookUpStage);
 }
 
 }  // namespace ovandrel

@@ -46,9 +46,6 @@ public:
     /// The barn's capacity; none counts as no barn.
     std::function<int()> barnLimit;
 
-    /// Asks the tutorial to show a stage.
-    static inline Signal<int> loadTutorial;
-
     static ZoneSwitcher* instance() { return instance_.get(); }
 
     /// A button's switch: up only while the camera pans on the ranch, down only while it does not.

@@ -3,6 +3,7 @@
 #include "SheepFixture.h"
 #include "engine/Sprite.h"
 #include "farm/look/Puppet.h"
+#include "state/TutorialSteps.h"
 
 namespace ovandrel {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(SheepTouchTest, ShearingSwapsTheLookForTheShornOneAndFadesBack) {
     ram.wooltime = GameServer::ServerTime();
     SaveData::instance().tutorialStage = 9;
     int reached = 0;
-    SheepEvents::tutorialStage.connect([&reached](int stage) { reached = stage; });
+    TutorialSteps::run.connect([&reached](int stage) { reached = stage; });
     play(0.1);
     longPress(ram);
     EXPECT_TRUE(tools.woolShear->activeSelf());
@@ -168,7 +169,7 @@ TEST_F(SheepTouchTest, ShearingSwapsTheLookForTheShornOneAndFadesBack) {
     EXPECT_EQ(own.front()->color.a, 1);
     EXPECT_EQ(reached, 10);
     EXPECT_EQ(SaveData::instance().tutorialStage, 10);
-    SheepEvents::tutorialStage.clear();
+    TutorialSteps::run.clear();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "farm/ZoneSwitchButton.h"
 #include "farm/ZoneSwitcher.h"
 #include "state/SaveData.h"
+#include "state/TutorialSteps.h"
 #include "ui/UiSprite.h"
 
 namespace ovandrel {
@@ -41,7 +42,7 @@ protected:
         downButton->neigbor = upButton;
         downButton->gameObject().setActive(false);
         switcher->buttons = {upButton, downButton};
-        ZoneSwitcher::loadTutorial.connect(bindTo(stages, &Stages::onLoad));
+        TutorialSteps::run.connect(bindTo(stages, &Stages::onLoad));
     }
 
     ZoneSwitchButton& button(const std::string& name, bool up, Vec2 at) {
