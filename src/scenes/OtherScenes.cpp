@@ -10,6 +10,7 @@
 #include "flow/SkipTerms.h"
 #include "scenes/SceneParts.h"
 #include "state/SettingData.h"
+#include "state/SoundSettings.h"
 #include "state/TextAsset.h"
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
@@ -119,10 +120,12 @@ void buildProgressScene(Scene& scene) {
     start.button.clicked.connect(bindTo(terms.object, [&terms = terms.object] { terms.setActive(false); }));
 }
 
+// The sound objects stay for the whole run under their volume settings; a copy brought by a later boot removes itself.
 void buildAudioScene(Scene& scene) {
     GameObject& sound = GameObject::create("Sound", scene);
-    sound.addComponent<AudioManager>();
-    sound.addComponent<MusicPlaylist>(std::vector<std::string>{"Music/Meadow"});
+    SystemSettings::SoundSettings& settings = sound.addComponent<SystemSettings::SoundSettings>();
+    settings.mAudio = &sound.addComponent<AudioManager>();
+    settings.playList = &sound.addComponent<MusicPlaylist>(std::vector<std::string>{"Music/Meadow"});
 }
 
 }  // namespace ovandrel

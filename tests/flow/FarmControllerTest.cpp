@@ -3,6 +3,8 @@
 #include "app/ScriptPlayer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "flow/FarmController.h"
 #include "flow/SceneNumbers.h"
 #include "flow/SysSettingPanel.h"
@@ -13,6 +15,7 @@
 #include "state/Language.h"
 #include "state/SaveData.h"
 #include "state/SettingData.h"
+#include "state/SoundSettings.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "widgets/ConfirmationWindow.h"
@@ -116,6 +119,27 @@ TEST_F(FarmControllerTest, AFarmBoundToNoAccountWarnsBeforeLoggingOutAndThenForg
     EXPECT_FALSE(Platform::current().preferences.has("log"));
     EXPECT_EQ(FarmController::instance(), nullptr);
     play("until loginRegister");
+}
+
+TEST_F(FarmControllerTest, TheMusicPlaysOnTheFarmAndGoesOnUnbrokenThroughALogout) {
+    using SystemSettings::SoundSettings;
+    SoundSettings* sound = SoundSettings::instance();
+    ASSERT_NE(sound, nullptr) << "the title's sound stays for the farm";
+    EXPECT_EQ(sound->playList->playing(), "Music/Meadow");
+
+    SoundSettings::updateVolume(1, 0.25f);
+    player.wait(1);
+    EXPECT_FLOAT_EQ(sound->playList->volume(), 0.25f) << "the settings' preview reaches the music";
+
+    play("tap settings");
+    play("tap logout");
+    ConfirmationWindow::Confirm(true);
+    play("until loginRegister");
+    EXPECT_EQ(SoundSettings::instance(), sound) << "the boot's new copy of the sound removed itself";
+    const Scene& kept = Engine::instance().scenes().kept();
+    int copies = 0;
+    for (std::size_t i = 0; i < kept.rootCount(); ++i) copies += kept.root(i).name() == "Sound";
+    EXPECT_EQ(copies, 1);
 }
 
 TEST_F(FarmControllerTest, ComingBackAfterMoreThanAQuarterOfAnHourStartsOver) {
