@@ -18,6 +18,7 @@
 #include "state/SoundSettings.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/TextInput.h"
 #include "widgets/ConfirmationWindow.h"
 
 namespace ovandrel {
@@ -140,6 +141,32 @@ TEST_F(FarmControllerTest, TheMusicPlaysOnTheFarmAndGoesOnUnbrokenThroughALogout
     int copies = 0;
     for (std::size_t i = 0; i < kept.rootCount(); ++i) copies += kept.root(i).name() == "Sound";
     EXPECT_EQ(copies, 1);
+}
+
+TEST_F(FarmControllerTest, TappingTheNamePlateRenamesTheFarmOnTheServerAfterAYes) {
+    const std::string before = SaveData::instance().playerName;
+    auto typeOver = [](const char* name) {
+        GameObject::find("renameInput")->getComponentInChildren<TextInput>(true)->setText(name);
+    };
+    play("tap playerCard");
+    GameObject* window = GameObject::find("renamePanel");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GameObject::find("renameInput")->getComponentInChildren<TextInput>(true)->text(), before);
+    typeOver("Clover Hill");
+    play("tap renameConfirm");
+    ConfirmationWindow::Confirm(false);
+    player.wait(0.5);
+    EXPECT_FALSE(window->activeSelf()) << "a no closes the window";
+    EXPECT_EQ(textOf("nameLabel"), before);
+
+    play("tap playerCard");
+    typeOver("Clover Hill");
+    play("tap renameConfirm");
+    ConfirmationWindow::Confirm(true);
+    player.wait(1);
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(SaveData::instance().playerName, "Clover Hill");
+    EXPECT_EQ(textOf("nameLabel"), "Clover Hill") << "the plate shows the new name at once";
 }
 
 TEST_F(FarmControllerTest, ComingBackAfterMoreThanAQuarterOfAnHourStartsOver) {
