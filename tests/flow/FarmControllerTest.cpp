@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/ScriptPlayer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -48,6 +50,16 @@ protected:
         const Label* label = object ? object->getComponent<Label>() : nullptr;
         if (!label) ADD_FAILURE() << name << " shows no text";
         return label ? label->text() : std::string();
+    }
+    /// The text of a label as the player reads it, without its mark-up.
+    static std::string shownText(const char* name) {
+        const GameObject* object = GameObject::find(name);
+        const Label* label = object ? object->getComponent<Label>() : nullptr;
+        return label ? label->plainText() : std::string();
+    }
+    static bool showsNow(const char* name) {
+        const GameObject* object = GameObject::find(name);
+        return object && object->activeInHierarchy();
     }
     static float tagAlpha() { return GameObject::find("nameTags")->getComponent<Panel>()->alpha(); }
     static int activeScene() { return Engine::instance().scenes().active().buildIndex(); }
@@ -101,6 +113,33 @@ TEST_F(FarmControllerTest, ANewNameTagChoiceTakesOverAFadeStillRunning) {
     EXPECT_GT(tagAlpha(), halfway) << "the later choice wins at once";
     player.wait(0.5);
     EXPECT_EQ(tagAlpha(), 1);
+}
+
+TEST_F(FarmControllerTest, AFarmPastItsFirstStepsIsPaidTheDaysCheckInAsItsLineShows) {
+    EXPECT_EQ(activeScene(), kFarmScene);
+    ASSERT_TRUE(GameServer::playerInfo().canCheckin) << "a new farm has not checked in today, nor been offered it";
+    const int coins = SaveData::instance().coin;
+    SaveData::SetTutorialStage(2);
+    Engine::instance().scenes().load(kFarmScene);
+    play("until dialogLabel");
+    player.wait(4);
+    const int reward = GameServer::playerInfo().checkinRewardO;
+    ASSERT_GT(reward, 0);
+    std::string line = Language::text("checkinSalary");
+    line.replace(line.find("NN"), 2, std::to_string(reward));
+    EXPECT_EQ(shownText("dialogLabel"), line);
+    EXPECT_EQ(SaveData::instance().coin, coins + reward);
+    EXPECT_FALSE(GameServer::playerInfo().canCheckin);
+}
+
+TEST_F(FarmControllerTest, AfterTheTutorialUnreadMailIsAnnouncedOnceAsTheFarmStarts) {
+    SaveData::SetTutorialStage(12);
+    Engine::instance().scenes().load(kFarmScene);
+    play("until dialogLabel");
+    player.wait(4);
+    EXPECT_EQ(shownText("dialogLabel"), Language::text("newMail"));
+    play("read");
+    EXPECT_FALSE(showsNow("dialogLabel")) << "one line, however many mails wait";
 }
 
 TEST_F(FarmControllerTest, AMailboxWithUnreadMailIsNotAskedAgain) {
