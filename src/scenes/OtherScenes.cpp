@@ -118,6 +118,8 @@ void buildProgressScene(Scene& scene) {
         SceneParts::button(terms.content, "termsStart", Colour::green, {360, Theme::kButtonHeight}, "start", {0, -330});
     start.button.clicked.connect(bindTo(skip, &SkipTerms::OnTermFinish));
     start.button.clicked.connect(bindTo(terms.object, [&terms = terms.object] { terms.setActive(false); }));
+    // Hidden until the page's start shows it to a Japanese device, so that nobody else can touch it meanwhile.
+    terms.object.setActive(false);
 }
 
 // The sound objects stay for the whole run under their volume settings; a copy brought by a later boot removes itself.
