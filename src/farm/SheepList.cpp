@@ -45,6 +45,8 @@ int pick(bool first, int a, int b) {
 
 void SheepList::AddSheep(Sheep& newSheep, int id) {
     SaveData::enlistSheep(newSheep, id);
+    // Scripts and tests reach a sheep by its pet id.
+    newSheep.gameObject().setName(std::string(kObjectName) + newSheep.sheepID);
     takePet(newSheep, id);
     const Json record = SaveData::sheepJSON()[newSheep.sheepID];
     if (record.isObject()) restore(newSheep, record);
