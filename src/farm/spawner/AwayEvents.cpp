@@ -65,7 +65,8 @@ AwayEvents::Looks AwayEvents::settle(const std::vector<MorVaneLogin::Pet>& pets,
 
 void AwayEvents::endExpired() {
     SaveData& state = SaveData::instance();
-    if (state.currentEvent == FarmEventEnum::famine && now_ >= state.eventTime) state.currentEvent = FarmEventEnum::none;
+    if (state.currentEvent == FarmEventEnum::famine && now_ >= state.eventTime)
+        state.currentEvent = FarmEventEnum::none;
     if (state.curse > 0 && now_ >= state.curseTime) state.curse = 0;
 }
 

@@ -139,7 +139,8 @@ void SheepSpawner::OnSheepUpdate(MorVaneLogin::OptionalText /*error*/, MorVaneLo
 
 void SheepSpawner::finish() {
     SaveData& state = SaveData::instance();
-    if (state.currentEvent != FarmEventEnum::none) state.eventOccurred[static_cast<std::size_t>(state.currentEvent)] += 1;
+    if (state.currentEvent != FarmEventEnum::none)
+        state.eventOccurred[static_cast<std::size_t>(state.currentEvent)] += 1;
     // Only a famine outlasts the visit.
     if (state.currentEvent != FarmEventEnum::famine) state.currentEvent = FarmEventEnum::none;
     showItems();
@@ -228,8 +229,7 @@ Feed* SheepSpawner::AddFeed(std::string_view feedID) {
     if (!spawner || !spawner->CamTrans) return nullptr;
     const Vec3 camera = spawner->CamTrans->transform().position();
     const Vec2 spot = Random::game().insideUnitCircle() * spawner->feedSpawnRad + Vec2(camera);
-    GameObject* object =
-        Templates::instantiate(joined(kFeedPath, feedID), {spot, spawner->transform().position().z});
+    GameObject* object = Templates::instantiate(joined(kFeedPath, feedID), {spot, spawner->transform().position().z});
     Feed* feed = object ? object->getComponent<Feed>() : nullptr;
     if (!feed) logs::error("there is no feed \"{}\" to drop", feedID);
     return feed;
