@@ -168,7 +168,10 @@ TEST_F(SheepSpawnerTest, APetOfAnUnknownBreedIsShownAsTheFirstBreed) {
     const Sheep* stranger = sheepCalled("sheep1");
     ASSERT_NE(stranger, nullptr);
     EXPECT_EQ(stranger->status, Sheep::kLamb);
-    EXPECT_EQ(stranger->breedName, "QQ09009") << "the server's breed is kept";
+    EXPECT_EQ(stranger->breedName, SheepList::kFallbackBreed) << "it lives as the first breed";
+    EXPECT_EQ(GameServer::PetList()[0].type, "QQ09009") << "the server's breed is kept";
+    play(5);
+    EXPECT_GT(stranger->hunger, 0.3f) << "its hunger runs at its look's pace";
     EXPECT_EQ(SaveData::instance().Sheeps.size(), 1u);
 }
 

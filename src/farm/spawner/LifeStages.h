@@ -36,10 +36,9 @@ public:
     static constexpr float kVaccineBreaks = 0.0125f;
     /// How much a happy lamb's evolution chance gains per point of happiness above `kHealthy`.
     static constexpr float kEvolveByHappiness = 0.66667f;
-    /// The look of every old sheep and every ghost, and the breed shown for a pet whose breed is unknown.
+    /// The look of every old sheep and every ghost.
     static constexpr const char* kOldLook = "ZZ00999";
     static constexpr const char* kGhostLook = "ZZ00994";
-    static constexpr const char* kFallbackBreed = "AA01001";
 
     using Report = std::function<void(MorVaneLogin::PetQuery)>;
 

@@ -125,7 +125,7 @@ void SheepSpawner::spawnPet(std::size_t index) {
         logs::warning("pet {} is of the unknown breed \"{}\" and is shown as {}", id, pet.type, look);
     if (!Templates::has(joined(kSheepPath, look))) {
         MorVaneLogin::Pet stand = pet;
-        stand.type = LifeStages::kFallbackBreed;
+        stand.type = std::string(SheepList::kFallbackBreed);
         logs::warning("pet {} has no look \"{}\" and is shown as {}", id, look, LifeStages::lookOf(stand));
         look = LifeStages::lookOf(stand);
     }
