@@ -222,11 +222,13 @@ TEST_F(SheepSpawnerTest, AFamineCrossesOutItsFeedAndAStoredFeedOutOfRangeBlocksN
     EXPECT_EQ(cross.transform().parent(), &buttons[4]->transform());
     for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->enabled(), i != 4) << i;
 
+    Handle<GameObject> last = &object;
     for (int stored : {9, -1}) {
         buttons[4]->setEnabled(true);
         state.eventArg = stored;
-        object.destroy();
+        last->destroy();
         GameObject& again = GameObject::create("SheepSpawner");
+        last = &again;
         SheepSpawner& next = again.addComponent<SheepSpawner>();
         for (std::size_t i = 0; i < buttons.size(); ++i) next.feeds[i] = &buttons[i]->gameObject();
         frame();
