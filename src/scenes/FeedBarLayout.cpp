@@ -1,0 +1,100 @@
+#include "scenes/FeedBarLayout.h"
+
+#include <string>
+
+#include "base/NumberFormat.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "farm/FeedBar.h"
+#include "scenes/SceneParts.h"
+#include "scenes/Theme.h"
+#include "state/OvandarConfig.h"
+#include "ui/Anchor.h"
+#include "ui/TouchArea.h"
+#include "ui/UiSprite.h"
+#include "widgets/CloseParentObject.h"
+#include "widgets/FadeInOut.h"
+
+namespace ovandrel {
+namespace {
+
+constexpr int kColumns = 5;
+constexpr Vec2 kTile{124, 136};
+constexpr float kGap = 8;
+constexpr float kInset = 18;
+// Clear of the bottom bar, whose buttons reach 156 units up the screen.
+constexpr float kAboveBar = 166;
+constexpr float kPicture = 68;
+constexpr float kCoin = 30;
+constexpr float kCloseSize = 72;
+constexpr float kCrossSize = 100;
+// The bar rises a little as it fades in.
+constexpr Vec3 kRiseFrom{0, -40, 0};
+
+Vec2 barSize(int feeds) {
+    const int rows = (feeds + kColumns - 1) / kColumns;
+    return {kColumns * kTile.x + (kColumns - 1) * kGap + 2 * kInset,
+            static_cast<float>(rows) * kTile.y + static_cast<float>(rows - 1) * kGap + 2 * kInset};
+}
+
+Vec2 tileAt(int index, int feeds, Vec2 bar) {
+    const int row = index / kColumns;
+    const int inRow = std::min(kColumns, feeds - row * kColumns);
+    const float column = static_cast<float>(index % kColumns) - static_cast<float>(inRow - 1) / 2;
+    return {column * (kTile.x + kGap), bar.y / 2 - kInset - kTile.y / 2 - static_cast<float>(row) * (kTile.y + kGap)};
+}
+
+GameObject& addTile(Transform& bar, const std::string& key, Vec2 at) {
+    GameObject& tile = GameObject::create(key, bar);
+    tile.transform().setLocalPosition({at, 0});
+    Theme::sprite(tile, "card", kTile);
+    tile.addComponent<TouchArea>();
+    SceneParts::picture(tile.transform(), "picture", "Art/Feed/" + key + ".svg", {0, 28}, kPicture);
+    SceneParts::text(tile.transform(), "name", key, Theme::kSmallText - 2, {kTile.x - 12, 30}, {0, -20});
+
+    const int price = OvandarConfig::FeedCfg()[key]["price"].asInt();
+    GameObject& coin = GameObject::create("coin", tile.transform());
+    coin.transform().setLocalPosition({-30, -48, 0});
+    Theme::sprite(coin, "coin", Vec2(kCoin));
+    Label& amount = Theme::label(tile.transform(), "price", NumberFormat::N0(static_cast<std::int64_t>(price)),
+                                 Theme::kSmallText, {64, 30});
+    amount.transform().setLocalPosition({10, -48, 0});
+    return tile;
+}
+
+}  // namespace
+
+FeedBar& addFeedBarLayout(Transform& parent) {
+    const Json table = OvandarConfig::FeedCfg();
+    const int feeds = static_cast<int>(table.size());
+    const Vec2 size = barSize(feeds);
+    Engine::Batch wiring;
+    GameObject& object = GameObject::create("feedBar", parent);
+    object.addComponent<Anchor>().set(Anchor::kBottom, {0, kAboveBar + size.y / 2});
+    Theme::sprite(object, "panel", size);
+    FadeInOut& fade = object.addComponent<FadeInOut>();
+    fade.flyInOrigin = kRiseFrom;
+    FeedBar& bar = object.addComponent<FeedBar>();
+    bar.fade = &fade;
+
+    for (int i = 0; i < feeds; ++i) {
+        const std::string& key = table.getKeyAt(static_cast<std::size_t>(i));
+        bar.feeds.emplace_back(&addTile(object.transform(), key, tileAt(i, feeds, size)));
+    }
+    GameObject& cross = GameObject::create("cross", object.transform());
+    cross.addComponent<UiSprite>().setSpriteName("Art/Overlay/cross.svg");
+    cross.getComponent<UiSprite>()->setSize(Vec2(kCrossSize));
+    cross.setActive(false);
+    bar.cross = &cross;
+
+    GameObject& close = GameObject::create("feedBarClose", object.transform());
+    close.transform().setLocalPosition({size.x / 2 - kCloseSize / 3, size.y / 2 - kCloseSize / 3, 0});
+    UiSprite& face = Theme::sprite(close, "close", Vec2(kCloseSize));
+    close.addComponent<TouchArea>();
+    static_cast<PressTint&>(close.addComponent<CloseParentObject>()).setTarget(face);
+
+    object.setActive(false);
+    return bar;
+}
+
+}  // namespace ovandrel
