@@ -41,6 +41,8 @@ public:
     void onPress(bool pressed) override;
     /// Lingers, fades, calls `done` once and goes.
     void fadeOut(Callback<> done);
+    /// Being eaten: it is on its way out.
+    bool fading() const { return hasRoutines(); }
 
 protected:
     void start() override;

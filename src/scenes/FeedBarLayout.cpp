@@ -19,12 +19,14 @@ namespace ovandrel {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr Vec2 kTile{124, 136};
-constexpr float kGap = 8;
-constexpr float kInset = 18;
-// Clear of the bottom bar, whose buttons reach 156 units up the screen.
-constexpr float kAboveBar = 166;
-constexpr float kPicture = 68;
+constexpr Vec2 kTile{106, 150};
+constexpr float kGap = 6;
+constexpr float kInset = 16;
+// Clear of the bottom bar, whose buttons reach 156 units up the screen, and left of the zone buttons at the right
+// edge, so that the view can move while the bar is open.
+constexpr float kAboveBar = 164;
+constexpr float kLeftMargin = 10;
+constexpr float kPicture = 62;
 constexpr float kCoin = 30;
 constexpr float kCloseSize = 72;
 constexpr float kCrossSize = 100;
@@ -49,16 +51,16 @@ GameObject& addTile(Transform& bar, const std::string& key, Vec2 at) {
     tile.transform().setLocalPosition({at, 0});
     Theme::sprite(tile, "card", kTile);
     tile.addComponent<TouchArea>();
-    SceneParts::picture(tile.transform(), "picture", "Art/Feed/" + key + ".svg", {0, 28}, kPicture);
-    SceneParts::text(tile.transform(), "name", key, Theme::kSmallText - 2, {kTile.x - 12, 30}, {0, -20});
+    SceneParts::picture(tile.transform(), "picture", "Art/Feed/" + key + ".svg", {0, 38}, kPicture);
+    SceneParts::text(tile.transform(), "name", key, Theme::kSmallText - 2, {kTile.x - 10, 52}, {0, -14});
 
     const int price = OvandarConfig::FeedCfg()[key]["price"].asInt();
     GameObject& coin = GameObject::create("coin", tile.transform());
-    coin.transform().setLocalPosition({-30, -48, 0});
+    coin.transform().setLocalPosition({-26, -56, 0});
     Theme::sprite(coin, "coin", Vec2(kCoin));
     Label& amount = Theme::label(tile.transform(), "price", NumberFormat::N0(static_cast<std::int64_t>(price)),
                                  Theme::kSmallText, {64, 30});
-    amount.transform().setLocalPosition({10, -48, 0});
+    amount.transform().setLocalPosition({12, -56, 0});
     return tile;
 }
 
@@ -70,7 +72,7 @@ FeedBar& addFeedBarLayout(Transform& parent) {
     const Vec2 size = barSize(feeds);
     Engine::Batch wiring;
     GameObject& object = GameObject::create("feedBar", parent);
-    object.addComponent<Anchor>().set(Anchor::kBottom, {0, kAboveBar + size.y / 2});
+    object.addComponent<Anchor>().set(Anchor::kBottomLeft, {kLeftMargin + size.x / 2, kAboveBar + size.y / 2});
     Theme::sprite(object, "panel", size);
     FadeInOut& fade = object.addComponent<FadeInOut>();
     fade.flyInOrigin = kRiseFrom;
