@@ -22,7 +22,8 @@ constexpr std::string_view kWorld = "World";
 constexpr std::string_view kTree = "Ranch/tree.svg";
 constexpr std::string_view kBush = "Ranch/bush.svg";
 constexpr std::string_view kFence = "Ranch/fence.svg";
-constexpr std::string_view kSpeaker = "speakerSprite";
+// The speaker's portrait, where the speaker's window lays it out.
+constexpr std::string_view kSpeaker = "Dialog/window/speakerSprite";
 
 // Depths, far to near, between the ranch's own layers: the grass lies at 38 and its flowers at 37, the trees at 20,
 // the fence at 15 and the bushes at 10.
@@ -43,9 +44,10 @@ constexpr float kFenceStep = 2;
 constexpr float kGroundTile = 4;
 constexpr float kGroundTop = -5.7f;
 
-// Where a pot and a statue stand: on the grass before the fence, clear of the trees' trunks.
-constexpr Vec3 kPotSpot{-6.2f, -6.7f, kStandingDepth};
-constexpr Vec3 kStatueSpot{14.8f, -6.7f, kStandingDepth};
+// Where a pot and a statue stand: on the grass before the fence, in the ranch's first view, clear of the trees'
+// trunks and the bushes.
+constexpr Vec3 kPotSpot{1.4f, -6.6f, kStandingDepth};
+constexpr Vec3 kStatueSpot{12.4f, -6.6f, kStandingDepth};
 // The season's pictures, centred on their rectangles in the ranch.
 constexpr Vec3 kSnowCentre{6, -12.2f, kSnowDepth};
 constexpr Vec3 kGarlandCentre{6, -3.9f, kGarlandDepth};
@@ -179,7 +181,7 @@ SnowPlacer& addFarmDressing(Scene& scene, Transform& interface) {
     for (std::size_t i = 0; i < placer.trees.size(); ++i) placer.trees[i] = art("TREE0" + std::to_string(i + 1));
     placer.sakura = &addBlossom(interface);
     placer.firecracker = &addPicture(scene, "firecracker", art("Season/firecracker"), kGarlandCentre);
-    if (GameObject* speaker = scene.find(kSpeaker)) placer.portrait = speaker->getComponent<UiSprite>();
+    if (Transform* speaker = interface.find(kSpeaker)) placer.portrait = speaker->gameObject().getComponent<UiSprite>();
     addFigures(scene, placer);
     return placer;
 }

@@ -14,6 +14,7 @@
 namespace ovandrel {
 namespace {
 
+constexpr const char* kZoneButtonHolder = "zoneButtons";
 constexpr std::array kZoneButtons{"zoneUp", "zoneDown"};
 
 }  // namespace
@@ -25,9 +26,10 @@ void addFarmLife(Scene& scene, const FarmInterface& farm) {
 
     FeedBar& bar = addFeedBarLayout(farm.panels);
     hudButton(farm, "feed").setTarget(&bar.gameObject());
+    Transform& interface = *farm.hud.parent();
     for (const char* name : kZoneButtons) {
-        GameObject* found = scene.find(std::string("zoneButtons/") + name);
-        if (ZoneSwitchButton* button = found ? found->getComponent<ZoneSwitchButton>() : nullptr) {
+        Transform* found = interface.find(std::string(kZoneButtonHolder) + "/" + name);
+        if (ZoneSwitchButton* button = found ? found->gameObject().getComponent<ZoneSwitchButton>() : nullptr) {
             button->feedBar = &bar;
         }
     }

@@ -19,7 +19,7 @@ namespace ovandrel {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr Vec2 kTile{106, 150};
+constexpr Vec2 kTile{106, 164};
 constexpr float kGap = 6;
 constexpr float kInset = 16;
 // Clear of the bottom bar, whose buttons reach 156 units up the screen, and left of the zone buttons at the right
@@ -51,16 +51,16 @@ GameObject& addTile(Transform& bar, const std::string& key, Vec2 at) {
     tile.transform().setLocalPosition({at, 0});
     Theme::sprite(tile, "card", kTile);
     tile.addComponent<TouchArea>();
-    SceneParts::picture(tile.transform(), "picture", "Art/Feed/" + key + ".svg", {0, 38}, kPicture);
-    SceneParts::text(tile.transform(), "name", key, Theme::kSmallText - 2, {kTile.x - 10, 52}, {0, -14});
+    SceneParts::picture(tile.transform(), "picture", "Art/Feed/" + key + ".svg", {0, 46}, kPicture);
+    SceneParts::text(tile.transform(), "name", key, Theme::kSmallText - 2, {kTile.x - 8, 60}, {0, -12});
 
     const int price = OvandarConfig::FeedCfg()[key]["price"].asInt();
     GameObject& coin = GameObject::create("coin", tile.transform());
-    coin.transform().setLocalPosition({-26, -56, 0});
+    coin.transform().setLocalPosition({-26, -62, 0});
     Theme::sprite(coin, "coin", Vec2(kCoin));
     Label& amount = Theme::label(tile.transform(), "price", NumberFormat::N0(static_cast<std::int64_t>(price)),
                                  Theme::kSmallText, {64, 30});
-    amount.transform().setLocalPosition({12, -56, 0});
+    amount.transform().setLocalPosition({12, -62, 0});
     return tile;
 }
 
@@ -90,7 +90,8 @@ FeedBar& addFeedBarLayout(Transform& parent) {
     bar.cross = &cross;
 
     GameObject& close = GameObject::create("feedBarClose", object.transform());
-    close.transform().setLocalPosition({size.x / 2 - kCloseSize / 3, size.y / 2 - kCloseSize / 3, 0});
+    // Over the frame's corner, clear of the last feed of the top row.
+    close.transform().setLocalPosition({size.x / 2 - kCloseSize / 6, size.y / 2 - kCloseSize / 6, 0});
     UiSprite& face = Theme::sprite(close, "close", Vec2(kCloseSize));
     close.addComponent<TouchArea>();
     static_cast<PressTint&>(close.addComponent<CloseParentObject>()).setTarget(face);
