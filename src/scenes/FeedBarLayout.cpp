@@ -19,14 +19,14 @@ namespace ovandrel {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr Vec2 kTile{106, 164};
+constexpr Vec2 kTile{106, 124};
 constexpr float kGap = 6;
 constexpr float kInset = 16;
 // Clear of the bottom bar, whose buttons reach 156 units up the screen, and left of the zone buttons at the right
 // edge, so that the view can move while the bar is open.
 constexpr float kAboveBar = 164;
 constexpr float kLeftMargin = 10;
-constexpr float kPicture = 62;
+constexpr float kPicture = 72;
 constexpr float kCoin = 30;
 constexpr float kCloseSize = 72;
 constexpr float kCrossSize = 100;
@@ -51,16 +51,16 @@ GameObject& addTile(Transform& bar, const std::string& key, Vec2 at) {
     tile.transform().setLocalPosition({at, 0});
     Theme::sprite(tile, "card", kTile);
     tile.addComponent<TouchArea>();
-    SceneParts::picture(tile.transform(), "picture", "Art/Feed/" + key + ".svg", {0, 46}, kPicture);
-    SceneParts::text(tile.transform(), "name", key, Theme::kSmallText - 2, {kTile.x - 8, 60}, {0, -12});
+    // The picture says what it is in any language; its name would not fit the narrow tile in all of them.
+    SceneParts::picture(tile.transform(), "picture", "Art/Feed/" + key + ".svg", {0, 14}, kPicture);
 
     const int price = OvandarConfig::FeedCfg()[key]["price"].asInt();
     GameObject& coin = GameObject::create("coin", tile.transform());
-    coin.transform().setLocalPosition({-26, -62, 0});
+    coin.transform().setLocalPosition({-26, -40, 0});
     Theme::sprite(coin, "coin", Vec2(kCoin));
     Label& amount = Theme::label(tile.transform(), "price", NumberFormat::N0(static_cast<std::int64_t>(price)),
                                  Theme::kSmallText, {64, 30});
-    amount.transform().setLocalPosition({12, -62, 0});
+    amount.transform().setLocalPosition({12, -40, 0});
     return tile;
 }
 
