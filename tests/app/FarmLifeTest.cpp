@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
+#include "engine/Templates.h"
+#include "farm/FeedBowl.h"
 #include "farm/Servant.h"
 #include "farm/SnowPlacer.h"
 #include "flow/SceneNumbers.h"
@@ -109,6 +111,12 @@ TEST_P(SeasonLookTest, TheSeasonDressesTheRealRanch) {
     EXPECT_EQ(pictureOf("Ranch/bush.svg"), winter ? "Art/Decorations/Season/xmasBush.svg" : "Art/World/Ranch/bush.svg");
     EXPECT_EQ(GameObject::find("snow") != nullptr, winter);
     EXPECT_EQ(GameObject::find("firecracker") != nullptr, season == SnowPlacer::kNewYear);
+    // The feeder of a running food plan, as the farm places it.
+    GameObject* bowl = Templates::instantiate(FeedBowl::kTemplate, {4, -8.5f, 0});
+    ASSERT_NE(bowl, nullptr);
+    player.wait(0.2);
+    EXPECT_EQ(bowl->getComponent<Sprite>()->picture(),
+              season == SnowPlacer::kNewYear ? "Art/Item/foodbox.svg" : std::string(FeedBowl::kPicture));
     shot("season-" + season + ".png");
 }
 
