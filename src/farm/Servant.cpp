@@ -10,6 +10,7 @@
 #include "farm/Draggable.h"
 #include "farm/SheepEmo.h"
 #include "farm/SheepFunction.h"
+#include "farm/TouchBackground.h"
 #include "farm/look/Puppet.h"
 
 namespace ovandrel {
@@ -92,6 +93,18 @@ void Servant::start() {
     }
     if (status == kSick && mask) mask->setActive(true);
     startRoutine(AiLoop());
+    started = true;
+}
+
+// A figure that is not chosen is hidden; while hidden it holds no ground and its walk rests.
+void Servant::onEnable() {
+    if (!started) return;
+    if (draggable && TouchBackground::instance()) TouchBackground::AddNonStackable(*draggable);
+    startRoutine(AiLoop());
+}
+
+void Servant::onDisable() {
+    if (draggable) TouchBackground::RemoveNonStackable(*draggable);
 }
 
 Routine Servant::AiLoop() {

@@ -55,6 +55,8 @@ public:
 
 protected:
     void start() override;
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
 
 private:
@@ -65,6 +67,7 @@ private:
     bool dragged = false;
     bool dummy = true;
     double idleTimer = -1;
+    bool started = false;
 };
 
 }  // namespace ovandrel

@@ -94,6 +94,25 @@ TEST_F(ServantTest, CarriedItWalksInTheAirFourTimesAsFastAndPutDownItSetsOffOrRe
     EXPECT_EQ(edward.walker.state, AiState::idle) << "put down in a crowd";
 }
 
+TEST_F(ServantTest, AHiddenFigureHoldsNoGroundAndWalksAgainWhenShownAgain) {
+    Servant& edward = figure();
+    Draggable& sheep = draggable("sheep", {6, 3, 0}, true);
+    play(8);
+    const auto freeWhereHeStands = [&] {
+        return TouchBackground::CloseWalkable(sheep, edward.transform().position(), 0.5f, 1).canWalk;
+    };
+    EXPECT_FALSE(freeWhereHeStands());
+    edward.gameObject().setActive(false);
+    play(1);
+    EXPECT_TRUE(freeWhereHeStands()) << "another character was chosen";
+
+    edward.gameObject().setActive(true);
+    EXPECT_FALSE(freeWhereHeStands());
+    const Vec3 shownAt = edward.transform().position();
+    play(kIdleTime + 2 * Walker::kLongestPause);
+    EXPECT_NE(edward.transform().position(), shownAt);
+}
+
 TEST_F(ServantTest, ASickFigureShowsItsOverlayUntilCured) {
     Servant& edward = figure();
     edward.status = Servant::kSick;
