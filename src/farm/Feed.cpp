@@ -26,7 +26,7 @@ constexpr std::string_view kShadow = "Art/Sheep/parts/shadow.svg";
 // A portion is drawn smaller than its picture, which also serves the shop.
 constexpr float kPortionScale = 0.55f;
 constexpr Vec2 kStandingPivot{0.5f, 0.08f};
-constexpr Vec3 kShadowScale{0.6f, 1, 1};
+constexpr Vec3 kShadowScale{0.42f, 0.7f, 1};
 // The footprint that a finger or a sheep finds, about the portion's foot, world units.
 constexpr Vec3 kFootprint{1.2f, 1.0f, 1};
 constexpr Vec3 kFootprintCentre{0, 0.45f, 0};
