@@ -18,6 +18,7 @@
 #include "farm/ZoneSwitchButton.h"
 #include "farm/ZoneSwitcher.h"
 #include "scenes/FarmHud.h"
+#include "scenes/FarmLife.h"
 #include "scenes/SpawnerLayout.h"
 #include "ui/Anchor.h"
 #include "ui/TouchArea.h"
@@ -236,6 +237,7 @@ void buildFarmScene(Scene& scene) {
     addZones(scene, camera, background, interface);
     addSheepTools(scene);
     const FarmInterface farm = addFarmHud(interface);
+    addFarmLife(scene, farm);
     addSheepSpawner(scene, farm);
 }
 
