@@ -34,8 +34,8 @@ GallerySheep& addSlot(Transform& list, int index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
     const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kSlotSize.x + kSlotGap);
-    const float y =
-        kListSize.y / 2 - kSlotGap / 2 - kSlotSize.y / 2 - static_cast<float>(row) * (kSlotSize.y + kSlotGap);
+    // The first row touches the list's top, where the list starts.
+    const float y = kListSize.y / 2 - kSlotSize.y / 2 - static_cast<float>(row) * (kSlotSize.y + kSlotGap);
     GameObject& slot = SocialLayout::placed(list, "breed" + std::to_string(index), {x, y});
     UiSprite& frame = Theme::sprite(slot, "card", kSlotSize);
     slot.addComponent<TouchArea>();

@@ -12,6 +12,8 @@ namespace ovandrel {
 namespace {
 
 constexpr float kIconShare = 0.6f;
+// Longer than any list scrolls, in units.
+constexpr float kLongestList = 100000;
 
 }  // namespace
 
@@ -26,9 +28,10 @@ SocialLayout::List SocialLayout::scrollList(Transform& parent, std::string name,
     Panel& panel = object.addComponent<Panel>();
     const Rect region = Rect::around(Vec2(0), size);
     panel.setClipping(region);
-    // The list can be dragged between its rows too.
+    // The list can be dragged between its rows too. The area moves with the content, so it reaches along the whole
+    // of any list; the clip keeps it to what shows.
     TouchArea& area = object.addComponent<TouchArea>();
-    area.setBox(region);
+    area.setBox({{region.min.x, region.min.y - kLongestList}, {region.max.x, region.max.y + kLongestList}});
     ScrollView& scroll = object.addComponent<ScrollView>();
     return {object, panel, scroll};
 }
