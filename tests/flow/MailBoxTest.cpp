@@ -13,7 +13,7 @@
 #include "state/Language.h"
 #include "state/SaveData.h"
 #include "support/NewFarm.h"
-#include "support/ServerMail.h"
+#include "support/ServerOperator.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "widgets/ConfirmationWindow.h"
@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(MailBoxTest, EachKindOfAttachmentIsCollectedOnceAndBookedWhereItBelongs) {
-    testing::sendMail(data.path(), "Coins for you", "0,0,500");
-    testing::sendMail(data.path(), "Some wool", "1,W001A,5");
+    testing::ServerOperator(data.path()).sendMail("Coins for you", "0,0,500");
+    testing::ServerOperator(data.path()).sendMail("Some wool", "1,W001A,5");
     refresh();
     ASSERT_TRUE(shown("mailPanel")) << "unread mail opens the box";
 
@@ -94,8 +94,8 @@ TEST_F(MailBoxTest, EachKindOfAttachmentIsCollectedOnceAndBookedWhereItBelongs) 
 TEST_F(MailBoxTest, ALinkOpensInTheBrowserAndAPlainMailShowsNeitherLinkNorAttachment) {
     ScriptedBrowser browser;
     WidgetServices::use(browser, Platform::current().alerts, [] {});
-    testing::sendMail(data.path(), "Spring fair", "", "https://example.org/fair");
-    testing::sendMail(data.path(), "Thank you", "");
+    testing::ServerOperator(data.path()).sendMail("Spring fair", "", "https://example.org/fair");
+    testing::ServerOperator(data.path()).sendMail("Thank you", "");
     refresh();
 
     open("Spring fair");
@@ -143,7 +143,7 @@ TEST_F(MailBoxTest, DraggingTheListOpensNoMail) {
 }
 
 TEST_F(MailBoxTest, LongSubjectsAreShortenedByCharacters) {
-    testing::sendMail(data.path(), "子ひつじのプレゼントです！", "");
+    testing::ServerOperator(data.path()).sendMail("子ひつじのプレゼントです！", "");
     refresh();
     const int row = indexOf("子ひつじのプレゼントです！");
     EXPECT_EQ(GameObject::find("mailRow" + std::to_string(row))
