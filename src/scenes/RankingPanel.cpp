@@ -79,7 +79,7 @@ void tabRow(Transform& content, const char* name, float y, LeaderBoardController
         Theme::FaceParts face = Theme::buttonFace(row.transform(), entries[i].name, Theme::ButtonColour::cream,
                                                   {each, Theme::kTabHeight}, "");
         face.object.transform().setLocalPosition({x, 0, 0});
-        face.label.setFontSize(Theme::kBodyText);
+        face.label.setFontSize(Theme::kSmallText);
         Tab& tab = face.object.template addComponent<Tab>();
         tab.mySprite = face.face;
         tab.boardController = panel;
