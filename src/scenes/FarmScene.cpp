@@ -19,6 +19,7 @@
 #include "farm/ZoneSwitcher.h"
 #include "scenes/FarmHud.h"
 #include "scenes/FarmLife.h"
+#include "scenes/SocialPanels.h"
 #include "scenes/SpawnerLayout.h"
 #include "ui/Anchor.h"
 #include "ui/TouchArea.h"
@@ -239,6 +240,7 @@ void buildFarmScene(Scene& scene) {
     const FarmInterface farm = addFarmHud(interface);
     addFarmLife(scene, farm);
     addSheepSpawner(scene, farm);
+    addSocialPanels(farm);
 }
 
 }  // namespace ovandrel
