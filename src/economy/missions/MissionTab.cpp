@@ -19,11 +19,11 @@ using TextLocalization::Language;
 /// over.
 constexpr std::array<int, 6> kReplayFromStage{0, 2, 3, 7, 9, 12};
 
-constexpr int kFirstHintStage = 1;
 constexpr int kLastHintStage = 11;
 
-/// The lines that tell what the stage asks of the player, by stage from 1.
-constexpr std::array<std::array<const char*, 2>, 11> kHints{{
+/// The lines that tell what the stage asks of the player, by stage.
+constexpr std::array<std::array<const char*, 2>, 12> kHints{{
+    {"B011", "B012"},
     {"B023", nullptr},
     {"B027", nullptr},
     {"B035", "B036"},
@@ -72,8 +72,8 @@ std::string MissionTab::missionLine() {
 }
 
 std::string MissionTab::hint(int stage) {
-    if (stage < kFirstHintStage || stage > kLastHintStage) return {};
-    const auto& lines = kHints[static_cast<std::size_t>(stage - kFirstHintStage)];
+    if (stage < 0 || stage > kLastHintStage) return {};
+    const auto& lines = kHints[static_cast<std::size_t>(stage)];
     std::string shown = std::string(Dialog::kSpeakerColour) + lineText(lines[0]);
     if (lines[1]) shown += "\n" + lineText(lines[1]);
     return shown;

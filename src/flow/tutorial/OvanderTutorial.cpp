@@ -304,7 +304,7 @@ void OvanderTutorial::blink(UiSprite* sprite) {
 
 void OvanderTutorial::blinkSprite(UiSprite* sprite) {
     spriteToBlink = sprite;
-    blinking = true;
+    blinking = sprite != nullptr;
 }
 
 void OvanderTutorial::unblink() {

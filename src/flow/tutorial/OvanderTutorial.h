@@ -43,7 +43,8 @@ public:
     static constexpr std::string_view kObservePanel = "observePanel";
     static constexpr std::string_view kSellButton = "sell";
     static constexpr std::string_view kFeedButton = "feed";
-    static constexpr std::string_view kBuildButton = "build";
+    /// The arrow that takes the view up to the plots, where the building lesson goes on.
+    static constexpr std::string_view kBuildButton = "zoneUp";
     static constexpr std::string_view kBuyBuildingButton = "buyBuilding";
 
     static OvanderTutorial* instance() { return _instance.get(); }
