@@ -31,6 +31,7 @@ constexpr float kGridTop = -50;
 constexpr float kGridGap = 16;
 constexpr float kReplayWidth = (kInner - kGridGap) / 2;
 constexpr float kReplayText = Theme::kBodyText;
+constexpr float kReplayLineHeight = 40;
 
 constexpr std::array<const char*, 6> kReplayKeys{"replayTut1", "replayTut2", "replayTut3",
                                                  "replayTut4", "replayTut5", "replayTut6"};
@@ -38,6 +39,8 @@ constexpr std::array<const char*, 6> kReplayKeys{"replayTut1", "replayTut2", "re
 GameObject& replayButton(Transform& parent, std::string name, const char* key, ReplayEnum type,
                          Theme::ButtonColour colour, Vec2 size, Vec2 at) {
     Theme::FaceParts face = SceneParts::face(parent, std::move(name), colour, size, key, at);
+    // A box one line high: a long title shrinks its letters rather than break a word.
+    face.label.setSize({size.x - 2 * Theme::kPadding, kReplayLineHeight});
     face.label.setFontSize(kReplayText);
     face.label.setOverflow(Overflow::shrinkContent);
     face.object.addComponent<ReplayButton>().type = type;
@@ -58,7 +61,7 @@ GameObject& missionCard(Transform& content, MissionTab& tab) {
     text.setAlignment(TextAlign::left);
     text.setOverflow(Overflow::shrinkContent);
     tab.missionText = text;
-    return replayButton(inside, "replayMission", "questlog", ReplayEnum::questlog, Theme::ButtonColour::yellow,
+    return replayButton(inside, "replayMission", "replayMission", ReplayEnum::questlog, Theme::ButtonColour::yellow,
                         kQuestlogSize, {0, kQuestlogAt});
 }
 
