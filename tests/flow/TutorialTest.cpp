@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,13 @@
 #include "farm/TouchBackground.h"
 #include "flow/tutorial/OvanderTutorial.h"
 #include "flow/tutorial/ReplayButton.h"
+#include "flow/tutorial/TutorialButton.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
 #include "state/TutorialSteps.h"
 #include "support/NewFarm.h"
+#include "ui/Label.h"
+#include "ui/TouchArea.h"
 #include "ui/UiSprite.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/DialogWindow.h"
@@ -216,6 +220,75 @@ TEST_F(TutorialStageTest, TheMissionReplayNamesTheMissionsOwnCategory) {
               (std::vector<std::string>{Language::dialog("A059", Language::text("productMission"), nullptr).content,
                                         Language::dialog("A060", Language::text("sellMilk10"), nullptr).content}));
     play("read");
+}
+
+TEST_F(TutorialStageTest, ATutorialButtonRunsItsStageOnceAndOnlyAtTheStageItWaitsFor) {
+    GameObject& object = GameObject::create("tutorialButton", GameObject::find("panels")->transform());
+    object.addComponent<UiSprite>().setSize(Vec2(120));
+    object.addComponent<TouchArea>();
+    TutorialButton& button = object.addComponent<TutorialButton>();
+    button.tutorialStage = 5;
+    button.triggerEvent = 6;
+    const Handle<TutorialButton> handle = button;
+    player.wait(0.1);
+
+    SaveData::instance().tutorialStage = 4;
+    play("tap tutorialButton");
+    EXPECT_TRUE(waitingLines().empty());
+    EXPECT_TRUE(handle);
+
+    SaveData::instance().tutorialStage = 5;
+    play("tap tutorialButton");
+    EXPECT_EQ(waitingLines(), linesOf({"B037", "B038", "B041", "B042", "B043"}));
+    play("read");
+    EXPECT_FALSE(handle) << "it has done its work";
+    EXPECT_NE(object.getComponent<UiSprite>(), nullptr) << "the rest of the button stays";
+}
+
+/// A player who leaves the game and comes back to it later, on the same computer.
+class TutorialReturnTest : public ::testing::Test {
+protected:
+    void start() {
+        player.reset();
+        player =
+            std::make_unique<ScriptPlayer>(ScriptPlayer::Options{.dataFolder = data.path().string(), .language = "en"});
+    }
+    std::string play(const std::string& line) { return player->run(line); }
+
+    testing::TempFolder data;
+    std::unique_ptr<ScriptPlayer> player;
+};
+
+TEST_F(TutorialReturnTest, APlayerWhoLeftDuringTheTutorialCanGoOnWithItOnComingBack) {
+    start();
+    play("until loginRegister");
+    play("tap loginRegister");
+    play("until passClose");
+    play("tap passClose");
+    play("until dialogLabel");
+
+    // Gone before the greeting was read: the farm greets the player again.
+    start();
+    play("until loginNormal");
+    play("tap loginNormal");
+    play("until dialogLabel");
+    EXPECT_EQ(waitingLines().front(), linesOf({"B001"}).front());
+    play("read");
+    SaveData::SetTutorialStage(3);
+    player->wait(1);
+
+    // Gone after the first sale: the display is there to go on with, and the missions panel says what is next.
+    start();
+    play("until loginNormal");
+    play("tap loginNormal");
+    play("until nameLabel");
+    player->wait(1);
+    play("read");  // the day's check-in
+    EXPECT_EQ(SaveData::instance().tutorialStage, 3);
+    play("tap mission");
+    const Label* hint = GameObject::find("missionText")->getComponent<Label>();
+    const std::string line = Language::dialog("B035", nullptr).content;
+    EXPECT_NE(hint->text().find(line.substr(std::string_view(Dialog::kSpeakerColour).size())), std::string::npos);
 }
 
 }  // namespace
