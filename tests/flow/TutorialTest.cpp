@@ -71,6 +71,7 @@ protected:
 
 TEST_F(TutorialArrivalTest, ANewFarmIsShownFromEndToEndThenGreetedAndPointedAtTheShop) {
     EXPECT_EQ(GameObject::find("nameLabel"), nullptr) << "the display waits for the greeting";
+    EXPECT_EQ(GameObject::find("zoneUp"), nullptr) << "nor can the view be taken away from the pan";
     EXPECT_NE(GameObject::find("nameTags"), nullptr) << "the sheep's name tags do not";
 
     const float start = cameraX();
@@ -88,6 +89,7 @@ TEST_F(TutorialArrivalTest, ANewFarmIsShownFromEndToEndThenGreetedAndPointedAtTh
                                        "B011", "B012"}));
     readUpTo(linesOf({"B011"}).front());
     EXPECT_NE(GameObject::find("nameLabel"), nullptr) << "shown as the player is told to tap the shop";
+    EXPECT_NE(GameObject::find("zoneUp"), nullptr);
     ASSERT_NE(spriteOf("shop"), nullptr);
     EXPECT_EQ(tutorial().blinkingSprite(), spriteOf("shop"));
     player.wait(0.25);

@@ -258,16 +258,21 @@ void OvanderTutorial::OnTutorialIntermission(bool) {
     DialogWindow::RemoveListener(bound(&OvanderTutorial::OnTutorialIntermission));
 }
 
-// The display's own object carries the farm controller and the name tags, which go on during the opening.
+// The display's own object carries the farm controller and the name tags, which go on during the opening; the
+// zone buttons beside it would move the view away from the pan.
 void OvanderTutorial::hideHud() {
+    const auto hide = [this](GameObject& part) {
+        if (!part.activeSelf()) return;
+        hidden.emplace_back(part);
+        part.setActive(false);
+    };
+    if (GameObject* zones = part(kZoneButtons)) hide(*zones);
     GameObject* hud = HUD.get();
     if (!hud) return;
     Transform& parts = hud->transform();
     for (std::size_t i = 0; i < parts.childCount(); ++i) {
-        GameObject& part = parts.child(i).gameObject();
-        if (part.name() == kNameTags || !part.activeSelf()) continue;
-        hidden.emplace_back(part);
-        part.setActive(false);
+        GameObject& each = parts.child(i).gameObject();
+        if (each.name() != kNameTags) hide(each);
     }
 }
 

@@ -53,6 +53,7 @@ public:
     /// under which the named parts are found.
     Handle<GameObject> HUD;
     static constexpr std::string_view kNameTags = "nameTags";
+    static constexpr std::string_view kZoneButtons = "zoneButtons";
     Handle<GameObject> interface;
     Handle<TouchBackground> background;
 
