@@ -39,9 +39,9 @@ public:
     // The names of what the stages point at.
     static constexpr std::string_view kShopButton = "shop";
     static constexpr std::string_view kShopPanel = "shopPanel";
-    static constexpr std::string_view kLambDrawButton = "lambDraw";
+    static constexpr std::string_view kLambDrawButton = "drawCoin";
     static constexpr std::string_view kObservePanel = "observePanel";
-    static constexpr std::string_view kSellButton = "sell";
+    static constexpr std::string_view kSellButton = "sellSheep";
     static constexpr std::string_view kFeedButton = "feed";
     /// The arrow that takes the view up to the plots, where the building lesson goes on.
     static constexpr std::string_view kBuildButton = "zoneUp";
