@@ -19,6 +19,7 @@
 #include "farm/ZoneSwitcher.h"
 #include "scenes/FarmHud.h"
 #include "scenes/FarmLife.h"
+#include "scenes/FarmTutorial.h"
 #include "scenes/SocialPanels.h"
 #include "scenes/SpawnerLayout.h"
 #include "ui/Anchor.h"
@@ -241,6 +242,7 @@ void buildFarmScene(Scene& scene) {
     addFarmLife(scene, farm);
     addSheepSpawner(scene, farm);
     addSocialPanels(farm);
+    addFarmTutorial(scene, farm);
 }
 
 }  // namespace ovandrel
