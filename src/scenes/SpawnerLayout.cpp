@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/missions/OvanderMission.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -83,6 +84,7 @@ void connectFarm() {
     SheepSpawner::remindPlayer = [] {
         if (FarmController* controller = FarmController::instance()) controller->UpdateLocalNotifications();
     };
+    SheepSpawner::newMission = &OvanderMission::Generate;
     SheepList::spawner = [](std::string_view templateId) { return SheepSpawner::AddSheep(templateId); };
     if (GameObject* zones = GameObject::find("ZoneSwitcher")) {
         if (auto* switcher = zones->getComponent<ZoneSwitcher>()) switcher->barnLimit = &Sheep::BarnLimit;
