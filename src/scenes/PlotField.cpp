@@ -18,6 +18,8 @@
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
 #include "farm/TouchBackground.h"
+#include "scenes/BuildingPanel.h"
+#include "scenes/CataloguePanel.h"
 #include "scenes/FarmHud.h"
 #include "scenes/Theme.h"
 #include "ui/UiRoot.h"
@@ -151,6 +153,8 @@ void addBuildings(Scene& scene, const FarmInterface& farm) {
     addTimerTags(controller, farm);
     letTouchesReachPlots(scene);
 
+    controller.buildPanel = addCataloguePanel(farm.panels);
+    controller.genericBuilding = addBuildingPanel(farm.panels);
     OpenPanelButton& build = hudButton(farm, "build");
     build.gameObject().addComponent<PlotsButton>();
 }

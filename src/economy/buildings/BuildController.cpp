@@ -195,25 +195,27 @@ void BuildController::UpdateBuilding(int id) {
             if (ground) ground->setPicture(landNew);
             one->upgradeCost = landCost(current.type);
             const auto post = one->upgradeCost.currency == InGameCurrency::gem ? Building::Marker::gemPost
-                                                                                : Building::Marker::coinPost;
+                                                                               : Building::Marker::coinPost;
             if (one->marker() == Building::Marker::none) one->showMarker(post);
             return;
         }
     }
 }
 
+std::string BuildController::buildingPicture(std::string_view type, int rank) const {
+    const int number = BuildTable::typeNumber(type);
+    if (number < 1 || number > BuildTable::kBuildingTypes) return {};
+    return buildSprites[static_cast<std::size_t>(number - 1)][lookOfRank(rank)];
+}
+
 void BuildController::showBuilding(Building& one, const Build& current) {
     Sprite* building = one.building.get();
     if (!building) return;
-    const int number = BuildTable::typeNumber(current.type);
+    const std::string picture = buildingPicture(current.type, current.rank);
     // A type the game has no pictures for stands as bare ground rather than as a wrong building.
-    if (number < 1 || number > BuildTable::kBuildingTypes) {
-        logs::warning("plot {} holds a building of unknown type {}", one.id, current.type);
-        building->setEnabled(false);
-        return;
-    }
-    building->setPicture(buildSprites[static_cast<std::size_t>(number - 1)][lookOfRank(current.rank)]);
-    building->setEnabled(true);
+    if (picture.empty()) logs::warning("plot {} holds a building of unknown type {}", one.id, current.type);
+    building->setPicture(picture);
+    building->setEnabled(!picture.empty());
 }
 
 void BuildController::showConstruction(Building& one, const Build& current) {

@@ -44,8 +44,8 @@ public:
     static constexpr int kNoPlot = -1;
     /// The status of a plot where no step runs.
     static constexpr int kIdle = 1;
-    /// How far above its marker a construction's countdown floats, world units.
-    static constexpr float kTagLift = 2.2f;
+    /// How far above the plot's centre a construction's countdown floats, over the hammer, world units.
+    static constexpr float kTagLift = 3.2f;
     /// A plot's tap offers to finish a construction for one gem per ten minutes begun.
     static constexpr int kSecondsPerGem = 600;
     /// The panels price a speed-up at a tenth of a gem per minute left, rounded up.
@@ -114,6 +114,8 @@ public:
     void Reopen();
     /// Opens the generic building panel on the plot opened last, unless that is the home.
     void OpenGeneric();
+    /// The picture of a building of that type at that rank; empty for a type the game has no pictures for.
+    std::string buildingPicture(std::string_view type, int rank) const;
     /// The template of a marker.
     const std::string& markerTemplate(Building::Marker kind) const;
 

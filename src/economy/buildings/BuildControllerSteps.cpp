@@ -72,8 +72,7 @@ void BuildController::landEmptComplete(OptionalText error, OptionalText) {
 // Starting a step.
 
 void BuildController::BuyBuilding(const std::string& type) {
-    const int idx = BuildTable::stepTo(type, 1);
-    pendingCost_ = BuildTable::costAt(idx < 0 ? 0 : idx);
+    pendingCost_ = BuildTable::costAt(BuildTable::catalogueStep(type));
     Loading::Show();
     GameServer::buildQuery({BuildAction::upgrade, bID(lastOpen), type, 0}, bound(&BuildController::onBuildingBought));
 }

@@ -77,6 +77,11 @@ int BuildTable::stepTo(std::string_view type, int rank) {
     return firstRow([&](const Json& each) { return each["type"].asString() == type && each["rank"].asInt() == rank; });
 }
 
+int BuildTable::catalogueStep(std::string_view type) {
+    const int idx = stepTo(type, 1);
+    return idx < 0 ? 0 : idx;
+}
+
 ItemCost BuildTable::costAt(int idx) {
     const Json step = row(idx);
     const InGameCurrency currency = step["currency"].asString() == kGem ? InGameCurrency::gem : InGameCurrency::coin;
@@ -99,7 +104,7 @@ bool BuildTable::canBuild(int idx) {
     if (!requirementMet(step, "bTypeReqA", "bRankReqA")) return false;
     if (!requirementMet(step, "bTypeReqB", "bRankReqB")) return false;
     const std::string type = step["type"].asString();
-    if (step["rank"].asInt() == 1 && oneOnly(type) && anyPlot(type)) return false;
+    if (step["rank"].asInt() == 1 && oneOnly(type) && hasPlot(type)) return false;
     return save.tutorialStage >= kOpenBuildingStage || type == kWarehouse;
 }
 
@@ -107,6 +112,11 @@ bool BuildTable::anyPlot(std::string_view type, int rank) {
     const auto& plots = GameServer::BuildList();
     return std::any_of(plots.begin(), plots.end(),
                        [&](const MorVaneLogin::Build& plot) { return plot.type == type && plot.rank >= rank; });
+}
+
+bool BuildTable::hasPlot(std::string_view type) {
+    const auto& plots = GameServer::BuildList();
+    return std::any_of(plots.begin(), plots.end(), [&](const MorVaneLogin::Build& plot) { return plot.type == type; });
 }
 
 }  // namespace ovandrel

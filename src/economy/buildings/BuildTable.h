@@ -40,6 +40,8 @@ public:
     static int stepFromType(std::string_view fromType);
     /// The step that reaches that type at that rank; -1 when there is none.
     static int stepTo(std::string_view type, int rank);
+    /// The step that puts up a new building of that type; row 0 when there is none.
+    static int catalogueStep(std::string_view type);
 
     /// The price of a row: gems when its currency says "gem", else coins.
     static ItemCost costAt(int idx);
@@ -51,7 +53,9 @@ public:
     /// tutorial.
     static bool canBuild(int idx);
     /// Whether some plot has that type at that rank or more.
-    static bool anyPlot(std::string_view type, int rank = 1);
+    static bool anyPlot(std::string_view type, int rank);
+    /// Whether some plot has that type, at any rank.
+    static bool hasPlot(std::string_view type);
 };
 
 }  // namespace ovandrel
