@@ -33,10 +33,11 @@ constexpr const char* kWorldLayout = "Art/World/world.json";
 // The world camera looks from in front of everything along +z; art lies behind the farm's objects at z 0.
 constexpr float kCameraDepth = -50;
 constexpr Vec3 kRanchView{6, -10, kCameraDepth};
-constexpr Vec3 kPlotsView{6, 9.2f, kCameraDepth};
+constexpr Vec3 kPlotsView{6, 9, kCameraDepth};
 constexpr Vec3 kBarnView{-35.77f, -9.72f, kCameraDepth};
-// A little wider than the ranch, so that all fifteen plots show between the display's top and its bottom bar.
-constexpr float kPlotsSize = 11;
+// A quarter step of doubling wider than the ranch, so that all fifteen plots show between the display's top and its
+// bottom bar; at that step the art's rasters are drawn pixel for pixel.
+constexpr float kPlotsSize = Camera::kWorldSize * 1.18920712f;
 constexpr float kBarnSize = Camera::kWorldSize;
 
 // The camera follows the finger one to one at the ranch's size, and glides no faster than this, units a second.

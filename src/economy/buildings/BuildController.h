@@ -44,8 +44,8 @@ public:
     static constexpr int kNoPlot = -1;
     /// The status of a plot where no step runs.
     static constexpr int kIdle = 1;
-    /// How far above the plot's centre a construction's countdown floats, over the hammer, world units.
-    static constexpr float kTagLift = 3.2f;
+    /// How far above the plot's centre a construction's countdown floats, in front of the site, world units.
+    static constexpr float kTagLift = 0.3f;
     /// A plot's tap offers to finish a construction for one gem per ten minutes begun.
     static constexpr int kSecondsPerGem = 600;
     /// The panels price a speed-up at a tenth of a gem per minute left, rounded up.
