@@ -6,7 +6,9 @@
 #include "PlotFarm.h"
 #include "base/Json.h"
 #include "economy/buildings/BuildTable.h"
+#include "economy/buildings/BuyBuildingTab.h"
 #include "state/SaveData.h"
+#include "ui/Label.h"
 
 namespace ovandrel {
 namespace {
@@ -92,6 +94,15 @@ TEST_F(BuildRulesTest, LookupsTakeTheFirstMatchingRow) {
     EXPECT_EQ(controller().upgradeCost("BD05", 2).amount, 0) << "at the highest rank";
     EXPECT_EQ(controller().upgradeCost("BD01", 1).currency, InGameCurrency::coin) << "only \"gem\" is gems";
     EXPECT_EQ(BuildTable::catalogueStep("BD11"), 0) << "a type with no first rank shows the first row";
+
+    BuyBuildingTab& tab = *BuyBuildingTab::instance();
+    tab.chosenItem = "BD02";
+    tab.Refresh();
+    EXPECT_EQ(tab.priceLabel->text(), "12,500");
+    tab.chosenItem = "BD11";
+    tab.Refresh();
+    EXPECT_EQ(tab.cost.amount, 10) << "the first row's price";
+    EXPECT_EQ(tab.timeLabel->text(), "5 sec");
 
     controller().Open(2);
     EXPECT_EQ(BuildController::UpgradeDuration(), -1) << "at the highest rank";
