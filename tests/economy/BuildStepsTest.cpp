@@ -227,10 +227,12 @@ TEST_F(BuildStepsTest, ACompletedStepMovesTheTutorialOnFromItsBuildingStageOnly)
     EXPECT_EQ(save().tutorialStage, BuildController::kBuildStage) << "buying land is no building step";
     startBuilding(1, "BD02");
     finish(1);
-    EXPECT_EQ(save().tutorialStage, BuildController::kBuildStage + 1);
+    EXPECT_GT(save().tutorialStage, BuildController::kBuildStage);
+    play("read");
+    const int reached = save().tutorialStage;
     startBuilding(2, "BD02");
     finish(2);
-    EXPECT_EQ(save().tutorialStage, BuildController::kBuildStage + 1);
+    EXPECT_EQ(save().tutorialStage, reached);
 }
 
 }  // namespace

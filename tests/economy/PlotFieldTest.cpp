@@ -129,10 +129,12 @@ protected:
     /// A barn under construction on plot 1; the server's time when the game was left.
     DateTime leaveDuringABarnsConstruction() {
         start(std::nullopt);
-        for (const char* line :
-             {"until loginRegister", "tap loginRegister", "until passClose", "tap passClose", "until nameLabel"}) {
+        for (const char* line : {"until loginRegister", "tap loginRegister", "until passClose", "tap passClose",
+                                 "until tutorial", "until dialogLabel", "read"}) {
             player->run(line);
         }
+        OpenPanelButton::Open(nullptr);
+        player->run("until nameLabel");
         testing::advance(*player, 2, 3);
         testing::earn(*player, 1000);
         coinsLeft = SaveData::instance().coin - kBarnPrice;
