@@ -19,6 +19,7 @@
 #include "farm/ZoneSwitcher.h"
 #include "scenes/FarmHud.h"
 #include "scenes/PlotField.h"
+#include "scenes/ProductionPanels.h"
 #include "ui/Anchor.h"
 #include "ui/TouchArea.h"
 #include "ui/UiRoot.h"
@@ -237,6 +238,7 @@ void buildFarmScene(Scene& scene) {
     addSheepTools(scene);
     const FarmInterface farm = addFarmHud(interface);
     addBuildings(scene, farm);
+    addProductionPanels(farm);
 }
 
 }  // namespace ovandrel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "economy/buildings/BuildController.h"
 #include "economy/production/Goods.h"
 #include "economy/production/WarehousePallet.h"
 #include "engine/GameObject.h"
@@ -193,5 +194,9 @@ void Warehouse::bookRevenue(int coins) {
 }
 
 void Warehouse::onUpdate(OptionalText, OptionalText) {}
+
+void Warehouse::Upgrade() {
+    if (BuildController* controller = BuildController::instance()) controller->OpenGeneric();
+}
 
 }  // namespace ovandrel

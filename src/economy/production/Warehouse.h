@@ -60,6 +60,7 @@ public:
     void OnConfirmSell(bool result);
     void OnSold(MorVaneLogin::OptionalText error, MorVaneLogin::OptionalText message);
     void onUpdate(MorVaneLogin::OptionalText error, MorVaneLogin::OptionalText message);
+    void Upgrade();
 
     int page() const { return page_; }
     int selected() const { return selected_; }
