@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Handle.h"
+#include "ui/UiSprite.h"
 #include "widgets/PressTint.h"
 
 namespace ovandrel {
