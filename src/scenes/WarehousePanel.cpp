@@ -19,18 +19,18 @@ namespace {
 
 using namespace ProductionLayout;
 
-constexpr Vec2 kPanelSize{660, 860};
+constexpr Vec2 kPanelSize{660, 760};
 constexpr float kInner = innerWidth(kPanelSize.x);
 constexpr int kColumns = 4;
 constexpr Vec2 kSlot{136, 156};
 constexpr float kSlotGap = 12;
-constexpr float kTopRow = 230;
+constexpr float kTopRow = 200;
 constexpr Vec2 kPallet{124, 93};
 constexpr float kPalletDrop = -28;
 constexpr float kGoodsIcon = 88;
 constexpr float kGoodsLift = 24;
-constexpr float kPageRow = -90;
-constexpr float kButtonRow = -250;
+constexpr float kPageRow = -110;
+constexpr float kButtonRow = -232;
 constexpr float kButtonGap = 16;
 constexpr Vec2 kTooltipBox{380, 112};
 constexpr const char* kPalletArt = "Art/Goods/pallet.svg";

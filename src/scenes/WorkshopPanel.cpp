@@ -18,7 +18,7 @@ namespace {
 
 using namespace ProductionLayout;
 
-constexpr Vec2 kPanelSize{660, 900};
+constexpr Vec2 kPanelSize{700, 900};
 constexpr float kInner = innerWidth(kPanelSize.x);
 
 constexpr Vec2 kProductWell{200, 200};
@@ -36,7 +36,6 @@ constexpr float kGradeButton = 96;
 constexpr float kGradeIcon = 72;
 constexpr float kGradeRow = -10;
 constexpr float kGradeGap = 8;
-constexpr float kGradeLetter = 30;
 
 constexpr float kOrderRow = -150;
 constexpr float kOrderGap = 12;
@@ -54,10 +53,6 @@ void gradeButtons(Transform& content, std::array<WorkshopProduct*, Workshop::kGr
         button.addComponent<TouchArea>();
         UiSprite& icon = placed(button.transform(), "icon", {0, 4}).addComponent<UiSprite>();
         icon.setSize(Vec2(kGradeIcon));
-        const std::string letter(1, Workshop::rarityString[static_cast<std::size_t>(i)]);
-        Label& grade = Theme::label(button.transform(), "grade", letter, Theme::kSmallText, Vec2(kGradeLetter), true);
-        grade.transform().setLocalPosition(
-            {kGradeButton / 2 - kGradeLetter / 2 - 6, -kGradeButton / 2 + kGradeLetter / 2 + 6, 0});
         WorkshopProduct& product = button.addComponent<WorkshopProduct>();
         product.setTarget(face);
         product.setIcon(icon);

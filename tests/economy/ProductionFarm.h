@@ -20,6 +20,7 @@
 #include "platform/TempFolder.h"
 #include "platform/scripted/ScriptedClock.h"
 #include "server/GameServer.h"
+#include "state/OvandarConfig.h"
 #include "state/SaveData.h"
 #include "ui/Label.h"
 #include "widgets/ConfirmationWindow.h"
@@ -33,7 +34,7 @@ namespace ovandrel::testing {
 /// built to order, goods in store, coins and sheep. Tests touch it through `play`, as a player would, on the real
 /// local server.
 class ProductionFarm : public ::testing::Test {
-protected:
+public:
     struct Plot {
         int position;
         std::string type;
@@ -45,6 +46,7 @@ protected:
         int status = Sheep::kAdult;
     };
 
+protected:
     /// Makes the account and comes back to it with the plots, goods, coins and sheep given.
     void furnish(const std::vector<Plot>& plots, const std::vector<std::pair<std::string, int>>& goods,
                  int coins = 5000, const std::vector<Pet>& pets = {}) {
@@ -70,7 +72,9 @@ protected:
             }
             count(db, pid, "item", goods);
             count(db, pid, "stats", {{"coin", coins}, {"tutorialStage", kTutorialOver}, {"playerLvl", kLevel}});
-            for (const Pet& pet : pets) {
+            // The farm lists the newest sheep first: added last to first, they stand in the order given.
+            for (auto each = pets.rbegin(); each != pets.rend(); ++each) {
+                const Pet& pet = *each;
                 SQLite::Statement add(db,
                                       "INSERT INTO pet (pid, type, rank, gender, status, name, born) "
                                       "VALUES (?, ?, 1, ?, ?, '', strftime('%s', 'now'))");
@@ -155,6 +159,12 @@ protected:
         }
         return false;
     }
+    /// The live sheep on the farm, away ones included.
+    static std::size_t flockSize() {
+        return static_cast<std::size_t>(std::count_if(SaveData::instance().Sheeps.begin(),
+                                                      SaveData::instance().Sheeps.end(),
+                                                      [](const auto& each) { return static_cast<bool>(each); }));
+    }
     static int held(const std::string& code) { return MorVaneLogin::GameServer::ItemList()[code].asInt(); }
     static Sheep* sheepOf(int petId) {
         for (const auto& each : SaveData::instance().Sheeps) {
@@ -199,12 +209,19 @@ private:
         }
     }
 
+    static std::string lookOf(const MorVaneLogin::Pet& pet) {
+        if (pet.status == Sheep::kLamb) return OvandarConfig::SheepCfg()[pet.type]["child"].asString();
+        if (pet.status == Sheep::kOld) return "ZZ00999";
+        if (pet.status == Sheep::kGhost) return "ZZ00994";
+        return pet.type;
+    }
+
     // The farm's own spawner brings the sheep in on a real farm; a test farm without one brings them in itself.
     static void spawnSheep() {
         for (const MorVaneLogin::Pet& pet : MorVaneLogin::GameServer::PetList()) {
             if (sheepOf(pet.id)) continue;
             GameObject* object =
-                Templates::instantiate(std::string(SheepTemplates::kSheep) + pet.type, Vec3(6, -10, 0));
+                Templates::instantiate(std::string(SheepTemplates::kSheep) + lookOf(pet), Vec3(6, -10, 0));
             Sheep* sheep = object ? object->getComponent<Sheep>() : nullptr;
             if (!sheep) continue;
             SheepList::AddSheep(*sheep, pet.id);
