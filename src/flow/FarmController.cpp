@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "economy/trophies/TrophyPanel.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -40,7 +41,6 @@ using TextLocalization::Language;
 
 constexpr int kLogAfterTutorial = 12;
 constexpr int kCheckinFromStage = 2;
-constexpr const char* kAccountRecord = "log";
 constexpr const char* kServerDate = "MM-dd-yyyy";
 const char* const kLeaderboards[] = {"playerLvl", "dailyRevenue", "sheepUnlocked"};
 
@@ -202,8 +202,8 @@ void FarmController::OnCheckinDialog(bool /*result*/) {
 }
 
 void FarmController::AchievementUnlocked(OptionalText /*error*/, OptionalText /*message*/) {
-    if (trophyAlerted || !tutorialDone()) return;
-    trophyAlerted = true;
+    if (TrophyPanel::alerted || !tutorialDone()) return;
+    TrophyPanel::alerted = true;
     TextEffect::QueueRed(Language::text("earned"));
     invoke(&FarmController::OpenTrophy, kTrophyDelay);
 }
@@ -276,7 +276,7 @@ void FarmController::Logout() {
 
 void FarmController::OnConfirmLogout(bool confirm) {
     if (!confirm) return;
-    Platform::current().preferences.remove(kAccountRecord);
+    Platform::current().preferences.remove(MorVaneLogin::kAccountRecord);
     Restart();
 }
 
@@ -285,6 +285,7 @@ void FarmController::Restart() {
     Feed::ResetStatic();
     SaveData::Release();
     TextEffect::Release();
+    TrophyPanel::alerted = false;
     _instance = nullptr;
     Engine::instance().scenes().load(kBootScene);
 }

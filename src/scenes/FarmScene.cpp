@@ -18,8 +18,12 @@
 #include "farm/ZoneSwitchButton.h"
 #include "farm/ZoneSwitcher.h"
 #include "scenes/FarmHud.h"
+#include "scenes/FarmLife.h"
+#include "scenes/FarmTutorial.h"
 #include "scenes/PlotField.h"
 #include "scenes/ProductionPanels.h"
+#include "scenes/SocialPanels.h"
+#include "scenes/SpawnerLayout.h"
 #include "ui/Anchor.h"
 #include "ui/TouchArea.h"
 #include "ui/UiRoot.h"
@@ -237,8 +241,12 @@ void buildFarmScene(Scene& scene) {
     addZones(scene, camera, background, interface);
     addSheepTools(scene);
     const FarmInterface farm = addFarmHud(interface);
+    addFarmLife(scene, farm);
+    addSheepSpawner(scene, farm);
     addBuildings(scene, farm);
     addProductionPanels(farm);
+    addSocialPanels(farm);
+    addFarmTutorial(scene, farm);
 }
 
 }  // namespace ovandrel

@@ -6,12 +6,12 @@
 #include "base/NumberFormat.h"
 #include "economy/breeding/SheepPicker.h"
 #include "economy/buildings/BuildController.h"
+#include "economy/missions/OvanderMission.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "farm/Sheep.h"
 #include "farm/SheepEvents.h"
 #include "farm/SheepList.h"
-#include "farm/look/SheepTemplates.h"
+#include "farm/spawner/SheepSpawner.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
 #include "state/OvandarConfig.h"
@@ -30,9 +30,6 @@ using MorVaneLogin::OptionalText;
 using TextLocalization::Language;
 
 constexpr const char* kNoValue = "--";
-// A lamb the room brings arrives in the middle of the ranch.
-constexpr Vec3 kRanchMiddle{6, -10, 0};
-
 void setText(const Handle<Label>& label, const std::string& text) {
     if (Label* each = label.get()) each->setText(text);
 }
@@ -45,12 +42,6 @@ int petId(const std::string& sheepID) {
     int id = 0;
     std::from_chars(sheepID.data(), sheepID.data() + sheepID.size(), id);
     return id;
-}
-
-Sheep* spawnLamb(const std::string& templateId) {
-    if (SheepList::spawner) return SheepList::spawner(templateId);
-    GameObject* object = Templates::instantiate(std::string(SheepTemplates::kSheep) + templateId, kRanchMiddle);
-    return object ? object->getComponent<Sheep>() : nullptr;
 }
 
 }  // namespace
@@ -229,10 +220,11 @@ void BreedingRoom::OnCollect(OptionalText error, OptionalText message) {
 
 void BreedingRoom::welcomeLamb() {
     const MorVaneLogin::Pet pet = GameServer::LastPet();
-    Sheep* lamb = spawnLamb(OvandarConfig::SheepCfg()[pet.type]["child"].asString());
+    Sheep* lamb = SheepSpawner::AddSheep(OvandarConfig::SheepCfg()[pet.type]["child"].asString());
     if (!lamb) return;
     SheepList::AddSheep(*lamb, pet.id);
     SheepEvents::inspect.emit(*lamb);
+    OvanderMission::AddBreed();
     SaveData::save();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "economy/buildings/BuildController.h"
+#include "economy/missions/OvanderMission.h"
 #include "economy/production/Goods.h"
 #include "economy/production/WarehousePallet.h"
 #include "engine/GameObject.h"
@@ -179,6 +180,8 @@ void Warehouse::OnSold(OptionalText error, OptionalText message) {
     const int earned = static_cast<int>(*coins);
     SaveData::earnCurrency(InGameCurrency::coin, earned);
     TextEffect::QueueRed(Language::text("getCoin") + *message);
+    OvanderMission::AddCoinEarned(earned);
+    OvanderMission::AddProductSold(tempItem_, tempCnt_);
     bookRevenue(earned);
     SaveData::save();
 }
