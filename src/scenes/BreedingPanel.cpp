@@ -13,18 +13,18 @@ namespace {
 using namespace ProductionLayout;
 
 constexpr const char* kRoom = "BD10";
-constexpr Vec2 kPanelSize{680, 1000};
+constexpr Vec2 kPanelSize{680, 920};
 constexpr float kInner = innerWidth(kPanelSize.x);
 constexpr float kGap = 20;
 constexpr float kSide = (kInner - kGap) / 2;
 constexpr float kSideX = kSide / 2 + kGap / 2;
-constexpr float kPickerRow = 260;
-constexpr float kValueRow = -40;
+constexpr float kPickerRow = 262;
+constexpr float kValueRow = -62;
 constexpr Vec2 kStatusBox{kInner, 84};
 constexpr float kStatusRow = -150;
-constexpr float kActionRow = -270;
+constexpr float kActionRow = -250;
 constexpr float kActionWidth = 320;
-constexpr float kUpgradeRow = -390;
+constexpr float kUpgradeRow = -372;
 constexpr float kUpgradeWidth = 300;
 
 }  // namespace

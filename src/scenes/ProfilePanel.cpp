@@ -37,9 +37,9 @@ constexpr Vec2 kFarmBox{kInner / 2 - kFarmLeft, 190};
 constexpr Vec2 kDescBox{kInner, 72};
 constexpr float kDescRow = -50;
 constexpr float kValueRow = -145;
-constexpr float kUpgradeRow = -254;
-constexpr float kBindRow = -362;
-constexpr float kShareRow = -470;
+constexpr float kUpgradeRow = -250;
+constexpr float kBindRow = -357;
+constexpr float kShareRow = -464;
 
 Label& leftText(Transform& parent, const char* name, Vec2 box, float left, float y) {
     Label& text = Theme::label(parent, name, "", Theme::kSmallText, box);

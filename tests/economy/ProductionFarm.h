@@ -26,6 +26,7 @@
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/DialogWindow.h"
 #include "widgets/Loading.h"
+#include "widgets/OpenPanelButton.h"
 #include "widgets/TextEffect.h"
 
 namespace ovandrel::testing {
@@ -102,6 +103,7 @@ protected:
             if (ConfirmationWindow::instance() && ConfirmationWindow::instance()->open())
                 ConfirmationWindow::Confirm(false);
         }
+        OpenPanelButton::Open(nullptr);
         spawnSheep();
     }
 
