@@ -31,9 +31,10 @@ constexpr const char* kDailyRevenue = "dailyRevenue";
 
 std::vector<std::string> makeProductIds() {
     std::vector<std::string> codes;
+    // By kind, and from the best grade down.
     for (const std::string_view kind : Goods::kKinds) {
-        for (auto grade = Goods::kGrades.rbegin(); grade != Goods::kGrades.rend(); ++grade)
-            codes.push_back(std::string(kind) + *grade);
+        for (std::size_t grade = Goods::kGrades.size(); grade-- > 0;)
+            codes.push_back(std::string(kind) + Goods::kGrades[grade]);
     }
     return codes;
 }
