@@ -149,11 +149,13 @@ GameObject& addSettingsButton(Transform& hud) {
     return corner;
 }
 
-// The speaker's window and the confirmation lie over the display and its panels; notices over everything.
+// The speaker's window, the confirmation and the busy overlay lie over the display and its panels; notices over
+// everything.
 void addSharedWidgets(Transform& interface) {
     if (!Templates::has(WidgetTemplates::kConfirmation)) WidgetTemplates::add();
     Templates::instantiate(WidgetTemplates::kDialog, Vec3(0), &interface);
     Templates::instantiate(WidgetTemplates::kConfirmation, Vec3(0), &interface);
+    SceneParts::loadingOverlay(interface);
     SceneParts::noticeService();
 }
 

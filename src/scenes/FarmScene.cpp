@@ -21,6 +21,7 @@
 #include "scenes/FarmLife.h"
 #include "scenes/FarmTutorial.h"
 #include "scenes/PlotField.h"
+#include "scenes/ProductionPanels.h"
 #include "scenes/SocialPanels.h"
 #include "scenes/SpawnerLayout.h"
 #include "ui/Anchor.h"
@@ -245,6 +246,7 @@ void buildFarmScene(Scene& scene) {
     addFarmLife(scene, farm);
     addSheepSpawner(scene, farm);
     addBuildings(scene, farm);
+    addProductionPanels(farm);
     addSocialPanels(farm);
     addFarmTutorial(scene, farm);
 }

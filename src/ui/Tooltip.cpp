@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -13,24 +14,36 @@
 namespace ovandrel {
 namespace {
 
-Handle<Tooltip>& instance() {
-    static Handle<Tooltip> tooltip;
-    return tooltip;
+// Newest last. Handles of destroyed tooltips read empty and are dropped as they are met.
+std::vector<Handle<Tooltip>>& tooltips() {
+    static std::vector<Handle<Tooltip>> made;
+    return made;
 }
 
 }  // namespace
 
 void Tooltip::awake() {
-    instance() = this;
+    tooltips().emplace_back(*this);
     gameObject().setActive(false);
 }
 
 void Tooltip::onDestroy() {
-    if (instance().get() == this) instance() = nullptr;
+    auto& made = tooltips();
+    made.erase(std::remove_if(made.begin(), made.end(),
+                              [this](const Handle<Tooltip>& each) { return !each || each.get() == this; }),
+               made.end());
 }
 
+// Two panels may each carry a tooltip of their own: the newest whose place is shown is the one.
 Tooltip* Tooltip::current() {
-    return instance().get();
+    const auto& made = tooltips();
+    for (auto each = made.rbegin(); each != made.rend(); ++each) {
+        Tooltip* tooltip = each->get();
+        if (!tooltip) continue;
+        const Transform* place = tooltip->transform().parent();
+        if (!place || place->gameObject().activeInHierarchy()) return tooltip;
+    }
+    return nullptr;
 }
 
 void Tooltip::setParts(Widget& background, Label& label) {

@@ -12,7 +12,8 @@ class Label;
 class Widget;
 
 /// The one tooltip of the interface: a short text on a background, shown near the finger and kept on the screen.
-/// It goes at the next press anywhere. The scene places the object, with its background widget and its label.
+/// It goes at the next press anywhere. The scene places the object, with its background widget and its label; a
+/// panel may carry a tooltip of its own, and the newest whose place is shown is the one that shows.
 class Tooltip : public Component {
 public:
     /// Room kept between the finger and the tooltip, in units.

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "flow/OvanderProfile.h"
+#include "server/GameServer.h"
+#include "state/Language.h"
+#include "state/SaveData.h"
+#include "support/NewFarm.h"
+#include "ui/Label.h"
+#include "widgets/ConfirmationWindow.h"
+#include "widgets/TextEffect.h"
+
+namespace ovandrel {
+namespace {
+
+using MorVaneLogin::GameServer;
+using TextLocalization::Language;
+
+class ProfilePanelTest : public testing::NewFarm {
+protected:
+    MorVaneLogin::Build& home() { return GameServer::BuildList().front(); }
+    void openHome() {
+        play("tap zoneUp");
+        player.wait(1.5);
+        play("tap plot0");
+        player.wait(0.5);
+    }
+    static bool shows(const char* name) {
+        const GameObject* object = GameObject::find(name);
+        return object && object->activeInHierarchy();
+    }
+    static bool floats(const std::string& text) {
+        for (const auto& label : TextEffect::instance()->labels()) {
+            if (label && label->gameObject().activeInHierarchy() && label->plainText() == text) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ProfilePanelTest, TheFavouriteIsTheBreedSoldMostTheLaterOfEqualsWinning) {
+    Json gallery = GameServer::GalleryList();
+    ASSERT_TRUE(gallery.isObject());
+    gallery.set("AB02001", 3);
+    gallery.set("AA03001", 5);
+    gallery.set("AC04001", 5);
+    openHome();
+    ASSERT_TRUE(shows("profilePanel"));
+    EXPECT_EQ(textOf("farmStats"), Language::text("sheepBreed") + Language::text("AC04001") + "\n\n" +
+                                       Language::text("sheepRank") + "4\n\n" + Language::text("sheepSold") + "5");
+    const SaveData& save = SaveData::instance();
+    EXPECT_EQ(textOf("playerStats"), Language::text("revenueTtl") + "\n   " + std::to_string(save.revenueTotal) + "\n" +
+                                         Language::text("sheepSold") + "\n   " + std::to_string(save.sheepSoldTotal) +
+                                         "\n" + Language::text("revenueDaily") + "\n   " +
+                                         std::to_string(save.dailyRevenue) + "\n" + Language::text("revenueDailyHi") +
+                                         "\n   " + std::to_string(save.dailyRevenueHi));
+}
+
+TEST_F(ProfilePanelTest, AFarmhouseAtTheTopRankOffersNoUpgrade) {
+    home().rank = OvanderProfile::kTopRank;
+    openHome();
+    EXPECT_EQ(textOf("upgradePrice"), "--");
+    EXPECT_EQ(textOf("upgradeDuration"), "--");
+    EXPECT_FALSE(shows("upgrade"));
+    EXPECT_FALSE(shows("gemSpeed"));
+    EXPECT_EQ(textOf("buildingDesc"), Language::text("BD0110"));
+}
+
+TEST_F(ProfilePanelTest, AnUpgradeIsHurriedForAGemEveryTenMinutesBegunAndForNothingOnceItIsDue) {
+    const struct {
+        double minutesLeft;
+        const char* gems;
+    } upgrades[] = {{61, "7"}, {25, "3"}, {-30, "0"}};
+    for (const auto& upgrade : upgrades) {
+        SCOPED_TRACE(upgrade.minutesLeft);
+        home().status = 2;
+        home().upgradeFinish = GameServer::ServerTime().addMinutes(upgrade.minutesLeft);
+        if (!shows("profilePanel")) openHome();
+        ASSERT_TRUE(shows("speedUp"));
+        EXPECT_FALSE(shows("upgrade"));
+        play("tap speedUp");
+        ASSERT_TRUE(ConfirmationWindow::instance()->open());
+        EXPECT_EQ(textOf("priceLabel"), upgrade.gems);
+        ConfirmationWindow::Confirm(false);
+        player.wait(0.5);
+    }
+}
+
+TEST_F(ProfilePanelTest, AnUpgradeWhoseRequirementsAreUnmetIsRefusedWithoutAQuestion) {
+    SaveData::instance().coin = 100000;
+    ASSERT_LT(SaveData::instance().level, 2) << "the next farmhouse asks for level 2";
+    openHome();
+    play("tap upgrade");
+    player.wait(0.5);
+    EXPECT_TRUE(floats(Language::text("reqNotMet")));
+    EXPECT_FALSE(ConfirmationWindow::instance()->open());
+}
+
+}  // namespace
+}  // namespace ovandrel
