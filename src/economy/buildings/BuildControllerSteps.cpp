@@ -4,6 +4,7 @@
 
 #include "economy/buildings/BuildController.h"
 #include "economy/buildings/BuildTable.h"
+#include "economy/production/Warehouse.h"
 #include "farm/Feed.h"
 #include "farm/Sheep.h"
 #include "server/GameServer.h"
@@ -179,6 +180,7 @@ void BuildController::OnUpgradeComplete(OptionalText error, OptionalText) {
 
 void BuildController::refreshEffects() {
     Feed::UpdateBonus();
+    Warehouse::UpdateSize();
     Sheep::UpdateBarn();
 }
 
