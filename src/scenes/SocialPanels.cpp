@@ -17,8 +17,11 @@ namespace {
 constexpr float kRoundButton = 104;
 constexpr float kButtonGap = 12;
 constexpr float kMargin = 16;
-constexpr Vec2 kRightColumn{-kMargin - kRoundButton / 2, -kMargin - 2 * (64 + 12) - kRoundButton * 1.5f - kButtonGap};
-constexpr Vec2 kLeftColumn{kMargin + kRoundButton / 2, -kMargin - 124 - kButtonGap - kRoundButton / 2};
+// The display's two balance pills with their gap, and its player's card, above the columns.
+constexpr float kPillRows = 2 * (64 + 12);
+constexpr float kCardHeight = 124;
+constexpr Vec2 kRightColumn{-kMargin - kRoundButton / 2, -kMargin - kPillRows - kRoundButton * 1.5f - kButtonGap};
+constexpr Vec2 kLeftColumn{kMargin + kRoundButton / 2, -kMargin - kCardHeight - kButtonGap - kRoundButton / 2};
 constexpr const char* kSettingsButton = "settingsCorner";
 
 struct Opener {
