@@ -20,7 +20,7 @@ constexpr float kInner = kPanelSize.x - 2 * Theme::kPadding - 12;
 constexpr float kRowHeight = 160;
 constexpr float kVisibleRows = 4.5f;
 constexpr Vec2 kListSize{kInner, kRowHeight* kVisibleRows};
-constexpr float kListAt = -20;
+constexpr float kListAt = 0;
 constexpr Vec2 kRowSize{kInner - 8, kRowHeight - 12};
 constexpr float kIcon = 112;
 constexpr Vec2 kCollectSize{170, Theme::kButtonHeight};

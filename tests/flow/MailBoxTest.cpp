@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "farm/Sheep.h"
+#include "farm/SheepEvents.h"
 #include "flow/FarmController.h"
 #include "flow/OthersText.h"
 #include "flow/mail/MailPanel.h"
@@ -89,6 +91,27 @@ TEST_F(MailBoxTest, EachKindOfAttachmentIsCollectedOnceAndBookedWhereItBelongs) 
     }
     open("Coins for you");
     EXPECT_FALSE(pane().collectButton->interactable());
+}
+
+TEST_F(MailBoxTest, ALambByMailJoinsTheFarmAsALambAndIsShownInTheInspection) {
+    const Sheep* inspected = nullptr;
+    SheepEvents::inspect.connect([&inspected](Sheep& sheep) { inspected = &sheep; });
+    const std::size_t flock = SaveData::instance().Sheeps.size();
+    play("tap mail");
+    open("A lamb for you");
+    EXPECT_EQ(textOf("attachmentText"), Language::text("attach") + ":\n" + Language::text("AA02001"));
+    play("tap \"" + Language::text("collect") + "\"");
+    player.wait(1);
+
+    const MorVaneLogin::Pet pet = GameServer::LastPet();
+    EXPECT_EQ(pet.type, "AA02001");
+    ASSERT_EQ(SaveData::instance().Sheeps.size(), flock + 1);
+    const GameObject* lamb = GameObject::find("sheep" + std::to_string(pet.id));
+    ASSERT_TRUE(lamb) << "the lamb is on the farm";
+    ASSERT_TRUE(inspected);
+    EXPECT_EQ(&inspected->gameObject(), lamb) << "and the inspection shows it";
+    EXPECT_EQ(inspected->sheepID, std::to_string(pet.id));
+    EXPECT_EQ(inspected->status, 0) << "a lamb, not the grown sheep";
 }
 
 TEST_F(MailBoxTest, ALinkOpensInTheBrowserAndAPlainMailShowsNeitherLinkNorAttachment) {

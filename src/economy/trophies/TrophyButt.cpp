@@ -1,6 +1,7 @@
 #include "economy/trophies/TrophyButt.h"
 
 #include "base/NumberFormat.h"
+#include "economy/CurrencyNames.h"
 #include "economy/trophies/TrophyPanel.h"
 #include "engine/GameObject.h"
 #include "server/GameServer.h"
@@ -20,17 +21,6 @@ using TextLocalization::Language;
 
 constexpr int kCurrencyReward = 0;
 constexpr int kItemReward = 1;
-
-const char* currencyKey(int rewardEnum) {
-    switch (rewardEnum) {
-        case 5: return "tickG";
-        case 4: return "tickR";
-        case 3: return "tickC";
-        case 2: return "gem";
-        case 1: return "credit";
-        default: return "coin";
-    }
-}
 
 // Coins stand for any currency the record does not know.
 InGameCurrency earnedCurrency(int rewardEnum) {

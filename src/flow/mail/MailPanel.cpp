@@ -1,10 +1,15 @@
 #include "flow/mail/MailPanel.h"
 
 #include "engine/GameObject.h"
+#include "farm/Sheep.h"
+#include "farm/SheepEvents.h"
+#include "farm/SheepList.h"
+#include "farm/spawner/SheepSpawner.h"
 #include "flow/OthersText.h"
 #include "flow/mail/MailController.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
+#include "state/OvandarConfig.h"
 #include "state/SaveData.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -114,9 +119,19 @@ void MailPanel::OnRewardCollected(OptionalText error, OptionalText /*message*/) 
     if (collectingMail_ == mailID) showCollected();
     switch (collectingReward_.type) {
         case ClientReward::RewardType::currency: collectingReward_.collect(); break;
-        case ClientReward::RewardType::pet: SaveData::save(); break;
+        case ClientReward::RewardType::pet: welcomeLamb(); break;
         case ClientReward::RewardType::item: break;
     }
+}
+
+void MailPanel::welcomeLamb() {
+    const MorVaneLogin::Pet pet = GameServer::LastPet();
+    const std::string lamb = OvandarConfig::SheepCfg()[pet.type]["child"].asString();
+    if (Sheep* sheep = SheepSpawner::AddSheep(lamb)) {
+        SheepList::AddSheep(*sheep, pet.id);
+        SheepEvents::inspect.emit(*sheep);
+    }
+    SaveData::save();
 }
 
 void MailPanel::OnMailUpdated(OptionalText /*error*/, OptionalText /*message*/) {}

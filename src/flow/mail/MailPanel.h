@@ -40,8 +40,6 @@ public:
     Handle<Label> collectLabel;
     Handle<Button> delButton;
     Handle<ButtonURL> urlButton;
-    /// The inspection panel, opened on a lamb that arrives by mail.
-    Handle<GameObject> observePanel;
     /// The server id of the mail on show.
     int mailID = 0;
     ClientReward reward;
@@ -63,6 +61,8 @@ protected:
 private:
     void showAttachment(const MorVaneLogin::Mail& mail);
     void showCollected();
+    /// Puts the lamb that the server has just given on the farm, and shows it.
+    void welcomeLamb();
 
     // The mail whose attachment is on its way, and what it carries: the pane may show another mail by then.
     int collectingMail_ = 0;
