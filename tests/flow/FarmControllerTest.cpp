@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/ScriptPlayer.h"
 #include "engine/Engine.h"
@@ -22,6 +24,7 @@
 #include "ui/Panel.h"
 #include "ui/TextInput.h"
 #include "widgets/ConfirmationWindow.h"
+#include "widgets/DialogWindow.h"
 
 namespace ovandrel {
 namespace {
@@ -137,12 +140,19 @@ TEST_F(FarmControllerTest, AFarmPastItsFirstStepsIsPaidTheDaysCheckInAsItsLineSh
 
 TEST_F(FarmControllerTest, AfterTheTutorialUnreadMailIsAnnouncedOnceAsTheFarmStarts) {
     SaveData::SetTutorialStage(12);
+    // A farm past the tutorial has its mission; one without would be given one, announced first.
+    SaveData::instance().currentMission = OvanderMissionEnum::coin1k;
     Engine::instance().scenes().load(kFarmScene);
     play("until dialogLabel");
     player.wait(4);
-    EXPECT_EQ(shownText("dialogLabel"), Language::text("newMail"));
+    // The farm's own news of the time away may come first.
+    const std::string mailLine = Dialog(Language::text("newMail")).content;
+    const std::vector<Dialog>& lines = DialogWindow::instance()->dialogs();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const Dialog& line) { return line.content == mailLine; }),
+              1)
+        << "one line, however many mails wait";
     play("read");
-    EXPECT_FALSE(showsNow("dialogLabel")) << "one line, however many mails wait";
+    EXPECT_FALSE(showsNow("dialogLabel"));
 }
 
 TEST_F(FarmControllerTest, AMailboxWithUnreadMailIsNotAskedAgain) {
