@@ -2,6 +2,7 @@
 
 #include "economy/missions/OvanderMission.h"
 #include "engine/GameObject.h"
+#include "farm/spawner/SheepSpawner.h"
 #include "flow/tutorial/OvanderTutorial.h"
 #include "scenes/FarmHud.h"
 #include "scenes/MissionPanel.h"
@@ -12,6 +13,7 @@ namespace ovandrel {
 void addFarmTutorial(Scene& scene, const FarmInterface& farm) {
     OvanderTutorial::listenToSteps();
     OvanderMission::listenToSheep();
+    SheepSpawner::newMission = &OvanderMission::Generate;
 
     OvanderTutorial& tutorial = GameObject::create("tutorial", scene).addComponent<OvanderTutorial>();
     tutorial.HUD = farm.hud.gameObject();

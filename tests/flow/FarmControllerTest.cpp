@@ -24,6 +24,7 @@
 #include "ui/Panel.h"
 #include "ui/TextInput.h"
 #include "widgets/ConfirmationWindow.h"
+#include "widgets/DialogWindow.h"
 
 namespace ovandrel {
 namespace {
@@ -139,6 +140,8 @@ TEST_F(FarmControllerTest, AFarmPastItsFirstStepsIsPaidTheDaysCheckInAsItsLineSh
 
 TEST_F(FarmControllerTest, AfterTheTutorialUnreadMailIsAnnouncedOnceAsTheFarmStarts) {
     SaveData::SetTutorialStage(12);
+    // A farm past the tutorial has its mission; one without would be given one, announced first.
+    SaveData::instance().currentMission = OvanderMissionEnum::coin1k;
     Engine::instance().scenes().load(kFarmScene);
     play("until dialogLabel");
     // The farm's own lines of the time away share the speaker's window.

@@ -9,6 +9,7 @@
 #include "base/Random.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "farm/SnowPlacer.h"
 #include "farm/TouchBackground.h"
 #include "flow/tutorial/OvanderTutorial.h"
 #include "flow/tutorial/ReplayButton.h"
@@ -154,6 +155,13 @@ TEST_F(TutorialStageTest, EachStageSaysItsLinesAndBlinksTheButtonToPressNext) {
         }
         EXPECT_EQ(SaveData::instance().tutorialStage, row.stage);
     }
+}
+
+TEST_F(TutorialStageTest, TheFarmsOwnCharacterSpeaksTheStagesLines) {
+    SnowPlacer::CharSuffix = "-B";
+    reach(1);
+    EXPECT_EQ(waitingLines(), linesOf({"B020-B", "B021-B", "B022-B", "B023-B"}));
+    play("read");
 }
 
 TEST_F(TutorialStageTest, ASwipeUpAtTheBuildingLessonStopsTheBlinkingAndKeepsTheStage) {

@@ -12,6 +12,7 @@
 #include "farm/DoorStopper.h"
 #include "farm/Sheep.h"
 #include "farm/SheepList.h"
+#include "farm/SnowPlacer.h"
 #include "farm/TouchBackground.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
@@ -60,11 +61,6 @@ Sheep* firstLamb() {
         if (sheep && sheep->status == Sheep::kLamb) return dynamic_cast<Sheep*>(sheep);
     }
     return nullptr;
-}
-
-// The farm character's suffix of the tutorial's lines: the default character speaks the plain ones.
-std::string characterSuffix() {
-    return {};
 }
 
 }  // namespace
@@ -206,7 +202,7 @@ void OvanderTutorial::load(int stage) {
 }
 
 void OvanderTutorial::say(std::string_view id, GenericCallback<bool> callback) {
-    sayPlain(std::string(id) + characterSuffix(), std::move(callback));
+    sayPlain(std::string(id) + SnowPlacer::CharSuffix, std::move(callback));
 }
 
 void OvanderTutorial::sayPlain(std::string_view id, GenericCallback<bool> callback) {
