@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Handle.h"
+#include "engine/Component.h"
+#include "server/ProfileCallback.h"
+
+namespace ovandrel {
+
+class Label;
+
+/// The exchange tab of the shop: the player picks an amount of gems and the server says how many coins they are
+/// worth. Only its answer moves the balances, by the amount that was sent.
+class BuyCoinTab : public Component {
+public:
+    static constexpr int kFirstGemCost = 10;
+
+    static BuyCoinTab* instance() { return _instance.get(); }
+
+    void setPriceLabel(Label& label);
+    int gemCost() const { return gemCost_; }
+    /// Selects an amount of gems and shows it.
+    void setGemCost(int gems);
+
+    /// The exchange button: asks before it sends.
+    void confirmBuy();
+    void OnDialogue(bool yes);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    static void OnTransactionCompleted(int gemsSent, MorVaneLogin::OptionalText error,
+                                       MorVaneLogin::OptionalText message);
+
+    static inline Handle<BuyCoinTab> _instance;
+    Handle<Label> priceLabel;
+    int gemCost_ = kFirstGemCost;
+};
+
+}  // namespace ovandrel
