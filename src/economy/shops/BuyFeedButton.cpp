@@ -27,7 +27,7 @@ constexpr float kFeedSpread = 2;
 
 }  // namespace
 
-void BuyFeedButton::awake() {
+void BuyFeedButton::start() {
     myCost = ItemCost(InGameCurrency::coin, OvandarConfig::FeedCfg()[feedID]["price"].asInt());
 }
 

@@ -24,7 +24,7 @@ public:
     void onCoinSpent(MorVaneLogin::OptionalText error, MorVaneLogin::OptionalText message);
 
 protected:
-    void awake() override;
+    void start() override;
     void released() override;
 
 private:

@@ -1,9 +1,18 @@
 #include "economy/shops/BuyItemBut.h"
 
 #include "economy/shops/BuyItemTab.h"
+#include "ui/UiSprite.h"
 #include "widgets/WidgetSound.h"
 
 namespace ovandrel {
+
+bool BuyItemBut::offers(FarmItem chosen, const std::string& chosenID) const {
+    return itemID == chosenID && (!itemID.empty() || item == chosen);
+}
+
+void BuyItemBut::markSelected(bool selected) {
+    if (UiSprite* face = card.get()) face->setSpriteName(selected ? selectedSprite : idleSprite);
+}
 
 void BuyItemBut::released() {
     WidgetSound::play(kClick);

@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "economy/shops/BuyItemBut.h"
 #include "economy/shops/RewardNotice.h"
 #include "economy/shops/ShopEvents.h"
 #include "engine/GameObject.h"
@@ -61,6 +62,11 @@ void BuyItemTab::setParts(const Parts& parts) {
     coinSprite = parts.coinSprite;
 }
 
+void BuyItemTab::setOffers(const std::vector<BuyItemBut*>& offers) {
+    offers_.clear();
+    for (BuyItemBut* offer : offers) offers_.emplace_back(*offer);
+}
+
 void BuyItemTab::awake() {
     _instance = *this;
 }
@@ -110,6 +116,9 @@ void BuyItemTab::Refresh() {
         if (Label* label = buttonLabel.get()) label->setText(Language::text(caption));
     };
     Label* description = itemDescription.get();
+    for (const Handle<BuyItemBut>& offer : offers_) {
+        if (BuyItemBut* each = offer.get()) each->markSelected(each->offers(chosenItem, chosenItemID));
+    }
 
     if (chosenItemID.empty()) {
         const std::size_t item = static_cast<std::size_t>(chosenItem);

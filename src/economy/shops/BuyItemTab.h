@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/Handle.h"
 #include "engine/Component.h"
@@ -12,6 +13,7 @@
 
 namespace ovandrel {
 
+class BuyItemBut;
 class Button;
 class GameObject;
 class Label;
@@ -38,6 +40,7 @@ public:
         GameObject& coinSprite;
     };
     void setParts(const Parts& parts);
+    void setOffers(const std::vector<BuyItemBut*>& offers);
 
     static BuyItemTab* instance() { return _instance.get(); }
 
@@ -91,6 +94,7 @@ private:
     Handle<Label> buttonLabel;
     Handle<GameObject> gemSprite;
     Handle<GameObject> coinSprite;
+    std::vector<Handle<BuyItemBut>> offers_;
 };
 
 }  // namespace ovandrel
