@@ -35,6 +35,23 @@ protected:
 
     static SaveData& save() { return SaveData::instance(); }
 
+    /// The object at `path` below the shown object `parent`, shown or not.
+    static GameObject* below(const std::string& parent, const std::string& path) {
+        GameObject* holder = GameObject::find(parent);
+        Transform* found = holder ? holder->transform().find(path) : nullptr;
+        if (!found) ADD_FAILURE() << parent << " has no " << path;
+        return found ? &found->gameObject() : nullptr;
+    }
+    static std::string textBelow(const std::string& parent, const std::string& path) {
+        GameObject* object = below(parent, path);
+        const Label* label = object ? object->getComponent<Label>() : nullptr;
+        return label ? label->text() : std::string();
+    }
+    static bool shownBelow(const std::string& parent, const std::string& path) {
+        GameObject* object = below(parent, path);
+        return object && object->activeInHierarchy();
+    }
+
     /// Whether a floating text shows `text` now.
     static bool floating(const std::string& text) {
         const auto& labels = TextEffect::instance()->labels();

@@ -24,15 +24,15 @@ public:
     /// The exchange button: asks before it sends.
     void confirmBuy();
     void OnDialogue(bool yes);
+    /// Settles an exchange of `gemsSent` gems by the server's answer.
+    static void OnTransactionCompleted(int gemsSent, MorVaneLogin::OptionalText error,
+                                       MorVaneLogin::OptionalText message);
 
 protected:
     void awake() override;
     void onDestroy() override;
 
 private:
-    static void OnTransactionCompleted(int gemsSent, MorVaneLogin::OptionalText error,
-                                       MorVaneLogin::OptionalText message);
-
     static inline Handle<BuyCoinTab> _instance;
     Handle<Label> priceLabel;
     int gemCost_ = kFirstGemCost;

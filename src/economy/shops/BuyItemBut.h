@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Handle.h"
+#include "base/Math.h"
 #include "state/FarmItem.h"
 #include "widgets/PressTint.h"
 
@@ -24,8 +25,15 @@ public:
     bool offers(FarmItem chosen, const std::string& chosenID) const;
     void markSelected(bool selected);
 
+    void onPress(bool pressed) override;
+    void onDrag(Vec2 step) override;
+
 protected:
     void released() override;
+
+private:
+    /// How far the finger went since it came down; a finger that dragged the list chose nothing.
+    float travel_ = 0;
 };
 
 }  // namespace ovandrel
