@@ -20,7 +20,7 @@ constexpr Vec2 kCard{196, 236};
 constexpr float kGap = 14;
 constexpr Vec2 kPanelSize{kColumns * kCard.x + (kColumns - 1) * kGap + 2 * Theme::kPadding + 32,
                           kColumns* kCard.y + (kColumns - 1) * kGap + Theme::kBannerHeight + 2 * Theme::kPadding + 16};
-constexpr float kPicture = 110;
+constexpr float kPicture = 100;
 constexpr float kTagScale = 0.85f;
 
 BuyFeedButton& feedCard(Transform& grid, const std::string& feedID, int index, Vec2 at) {
@@ -29,13 +29,14 @@ BuyFeedButton& feedCard(Transform& grid, const std::string& feedID, int index, V
     UiSprite& face = Theme::sprite(card, "card", kCard);
     card.addComponent<TouchArea>();
     UiSprite& picture =
-        SceneParts::picture(card.transform(), "picture", "Art/Feed/" + feedID + ".svg", {0, 44}, kPicture);
+        SceneParts::picture(card.transform(), "picture", "Art/Feed/" + feedID + ".svg", {0, 56}, kPicture);
     if (picture.size().y > kPicture) picture.setSize(picture.size() * (kPicture / picture.size().y));
-    SceneParts::text(card.transform(), "name", feedID, Theme::kSmallText, {kCard.x - 24, 34}, {0, -32});
+    // Two lines, for the longer names.
+    SceneParts::text(card.transform(), "name", feedID, Theme::kSmallText, {kCard.x - 16, 62}, {0, -26});
     const int price = OvandarConfig::FeedCfg()[feedID]["price"].asInt();
     Theme::PriceParts tag =
         Theme::priceTag(card.transform(), "price", Theme::Currency::coin, NumberFormat::N0(std::int64_t{price}));
-    tag.object.transform().setLocalPosition({0, -kCard.y / 2 + 40, 0});
+    tag.object.transform().setLocalPosition({0, -kCard.y / 2 + 36, 0});
     tag.object.transform().setLocalScale(Vec3(kTagScale));
 
     BuyFeedButton& button = card.addComponent<BuyFeedButton>();

@@ -51,10 +51,10 @@ constexpr float kMarkerIcon = 52;
 constexpr int kGridColumns = 5;
 constexpr float kCell = 116;
 constexpr float kCellIcon = 84;
-constexpr float kGridHeight = 420;
+constexpr float kGridHeight = 400;
 constexpr float kHeadingHeight = 44;
-constexpr float kDetailsTop = kPageTop - kGridHeight - 30;
-constexpr Vec2 kDescriptionBox{kInner, 130};
+constexpr float kDetailsTop = kPageTop - kGridHeight - 24;
+constexpr Vec2 kDescriptionBox{kInner, 110};
 constexpr Vec2 kBuyButton{280, Theme::kButtonHeight};
 constexpr Vec2 kFreeGemButton{420, Theme::kButtonHeight};
 
@@ -69,6 +69,14 @@ GameObject& placed(Transform& parent, std::string name, Vec2 at) {
     GameObject& object = GameObject::create(std::move(name), parent);
     object.transform().setLocalPosition({at, 0});
     return object;
+}
+
+// A chosen card is green, the others cream.
+void chosenLook(ChoiceButton& button, UiSprite& card) {
+    static_cast<PressTint&>(button).setTarget(card);
+    button.card = card;
+    button.selectedSprite = Theme::piece(kSelectedCard);
+    button.idleSprite = Theme::piece(kIdleCard);
 }
 
 Label& text(Transform& parent, std::string name, const std::string& key, float size, Vec2 box, Vec2 at) {
@@ -182,12 +190,9 @@ BuyItemBut& itemCell(Transform& grid, const ItemOffer& offer, Vec2 at) {
     const Vec2 drawn = icon.size();
     if (drawn.y > kCellIcon) icon.setSize(drawn * (kCellIcon / drawn.y));
     BuyItemBut& button = cell.addComponent<BuyItemBut>();
-    static_cast<PressTint&>(button).setTarget(card);
     button.item = offer.item;
     button.itemID = offer.id;
-    button.card = card;
-    button.selectedSprite = Theme::piece(kSelectedCard);
-    button.idleSprite = Theme::piece(kIdleCard);
+    chosenLook(button, card);
     return button;
 }
 
@@ -223,7 +228,7 @@ void addItemPage(Transform& page) {
     Label& description = Theme::label(page, "itemDescription", "", Theme::kBodyText, kDescriptionBox);
     description.transform().setLocalPosition({0, kDetailsTop - kDescriptionBox.y / 2, 0});
 
-    const float buyRow = kDetailsTop - kDescriptionBox.y - 20 - Theme::kButtonHeight / 2;
+    const float buyRow = kDetailsTop - kDescriptionBox.y - 16 - Theme::kButtonHeight / 2;
     Theme::PriceParts price = Theme::priceTag(page, "itemPrice", Theme::Currency::coin, "");
     price.object.transform().setLocalPosition({-kInner / 2 + 110, buyRow, 0});
     Theme::ButtonParts buy = Theme::button(page, "buyItem", Theme::ButtonColour::green, kBuyButton, "");
@@ -236,7 +241,7 @@ void addItemPage(Transform& page) {
 
     Theme::ButtonParts freeGem =
         Theme::button(page, "freeGem", Theme::ButtonColour::yellow, kFreeGemButton, "", Theme::piece("gem"));
-    freeGem.object.transform().setLocalPosition({0, buyRow - Theme::kButtonHeight - 28, 0});
+    freeGem.object.transform().setLocalPosition({0, buyRow - Theme::kButtonHeight - 20, 0});
     SceneParts::localize(freeGem.label, "freeGem");
     freeGem.button.clicked.connect([handle] {
         if (BuyItemTab* each = handle.get()) each->WatchToGetFreeGem();
@@ -250,6 +255,7 @@ void addCoinPage(Transform& page) {
     text(page, "gemToCoin", "gemToCoin", Theme::kButtonText, {kInner, 56}, {0, kPageTop - 40});
 
     const float gridTop = kPageTop - 100;
+    std::vector<BuyCoinBut*> amounts;
     for (std::size_t i = 0; i < kGemAmounts.size(); ++i) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kAmountCard.x / 2 + 12);
         const float y = gridTop - kAmountCard.y / 2 - static_cast<float>(i / 2) * (kAmountCard.y + 24);
@@ -263,9 +269,11 @@ void addCoinPage(Transform& page) {
                                     Theme::kTitleText, {140, 64});
         label.transform().setLocalPosition({50, 0, 0});
         BuyCoinBut& button = card.addComponent<BuyCoinBut>();
-        static_cast<PressTint&>(button).setTarget(face);
         button.gemCost = kGemAmounts[i];
+        chosenLook(button, face);
+        amounts.push_back(&button);
     }
+    tab.setAmounts(amounts);
 
     const float chosenRow = gridTop - 2 * kAmountCard.y - 24 - 90;
     Theme::PriceParts chosen = Theme::priceTag(page, "chosenGems", Theme::Currency::gem, "");

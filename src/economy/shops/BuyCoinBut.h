@@ -1,16 +1,16 @@
 #pragma once
 
-#include "widgets/PressTint.h"
+#include "widgets/ChoiceButton.h"
 
 namespace ovandrel {
 
 /// One amount of gems in the exchange tab: a tap selects it.
-class BuyCoinBut : public PressTint {
+class BuyCoinBut : public ChoiceButton {
 public:
     int gemCost = 0;
 
 protected:
-    void released() override;
+    void chosen() override;
 };
 
 }  // namespace ovandrel

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/NumberFormat.h"
+#include "economy/shops/BuyCoinBut.h"
 #include "economy/shops/RewardNotice.h"
 #include "platform/Platform.h"
 #include "server/GameServer.h"
@@ -38,9 +39,22 @@ void BuyCoinTab::setPriceLabel(Label& label) {
     label.setText(NumberFormat::N0(std::int64_t{gemCost_}));
 }
 
+void BuyCoinTab::setAmounts(const std::vector<BuyCoinBut*>& amounts) {
+    amounts_.clear();
+    for (BuyCoinBut* amount : amounts) amounts_.emplace_back(*amount);
+    markChosen();
+}
+
 void BuyCoinTab::setGemCost(int gems) {
     gemCost_ = gems;
     if (Label* label = priceLabel.get()) label->setText(NumberFormat::N0(std::int64_t{gems}));
+    markChosen();
+}
+
+void BuyCoinTab::markChosen() {
+    for (const Handle<BuyCoinBut>& amount : amounts_) {
+        if (BuyCoinBut* each = amount.get()) each->markSelected(each->gemCost == gemCost_);
+    }
 }
 
 void BuyCoinTab::confirmBuy() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Handle.h"
 #include "engine/Component.h"
 #include "server/ProfileCallback.h"
 
 namespace ovandrel {
 
+class BuyCoinBut;
 class Label;
 
 /// The exchange tab of the shop: the player picks an amount of gems and the server says how many coins they are
@@ -17,6 +20,7 @@ public:
     static BuyCoinTab* instance() { return _instance.get(); }
 
     void setPriceLabel(Label& label);
+    void setAmounts(const std::vector<BuyCoinBut*>& amounts);
     int gemCost() const { return gemCost_; }
     /// Selects an amount of gems and shows it.
     void setGemCost(int gems);
@@ -34,7 +38,10 @@ protected:
 
 private:
     static inline Handle<BuyCoinTab> _instance;
+    void markChosen();
+
     Handle<Label> priceLabel;
+    std::vector<Handle<BuyCoinBut>> amounts_;
     int gemCost_ = kFirstGemCost;
 };
 
