@@ -40,7 +40,6 @@ using TextLocalization::Language;
 
 constexpr int kLogAfterTutorial = 12;
 constexpr int kCheckinFromStage = 2;
-constexpr const char* kAccountRecord = "log";
 constexpr const char* kServerDate = "MM-dd-yyyy";
 const char* const kLeaderboards[] = {"playerLvl", "dailyRevenue", "sheepUnlocked"};
 
@@ -276,7 +275,7 @@ void FarmController::Logout() {
 
 void FarmController::OnConfirmLogout(bool confirm) {
     if (!confirm) return;
-    Platform::current().preferences.remove(kAccountRecord);
+    Platform::current().preferences.remove(MorVaneLogin::kAccountRecord);
     Restart();
 }
 
