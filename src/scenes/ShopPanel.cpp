@@ -7,17 +7,16 @@
 #include "base/NumberFormat.h"
 #include "economy/shops/BuyCoinBut.h"
 #include "economy/shops/BuyCoinTab.h"
+#include "economy/shops/BuyFeedButton.h"
 #include "economy/shops/BuyItemBut.h"
 #include "economy/shops/BuyItemTab.h"
 #include "economy/shops/BuySheepButton.h"
 #include "economy/shops/RewardedAdBalloon.h"
-#include "economy/shops/ShopEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "flow/FarmController.h"
+#include "farm/FeedBar.h"
 #include "scenes/AdLayouts.h"
 #include "scenes/FarmHud.h"
-#include "scenes/FeedShopPanel.h"
 #include "scenes/SceneParts.h"
 #include "scenes/Theme.h"
 #include "ui/Button.h"
@@ -290,6 +289,19 @@ void addCoinPage(Transform& page) {
     });
 }
 
+// Each feed of the feed bar sells its portion.
+void sellFeed(Transform& panels) {
+    Transform* holder = panels.find("feedBar");
+    FeedBar* bar = holder ? holder->gameObject().getComponent<FeedBar>() : nullptr;
+    if (!bar) throw std::logic_error("the farm has no feed bar to sell from");
+    for (const Handle<GameObject>& feed : bar->feeds) {
+        GameObject& tile = *feed;
+        BuyFeedButton& button = tile.addComponent<BuyFeedButton>();
+        button.feedID = tile.name();
+        if (UiSprite* card = tile.getComponent<UiSprite>()) static_cast<PressTint&>(button).setTarget(*card);
+    }
+}
+
 }  // namespace
 
 GameObject& addShopPanel(Transform& panels) {
@@ -328,17 +340,13 @@ GameObject& addShopPanel(Transform& panels) {
 void addShopPanels(Scene& scene, const FarmInterface& farm) {
     using MorVaneAds::AdsController;
     hudButton(farm, "shop").setTarget(&addShopPanel(farm.panels));
-    hudButton(farm, "feed").setTarget(&addFeedShopPanel(farm.panels).panel);
+    sellFeed(farm.panels);
     addAdBalloon(farm.hud);
     addAdCard(*farm.panels.parent());
     GameObject::create("AdsController", scene).addComponent<AdsController>();
 
     AdsController::setReward(AdsController::kFreeGem, &BuyItemTab::OnFreeGemReceive);
     AdsController::setReward(AdsController::kBalloon, &RewardedAdBalloon::OnBalloonAdRewardReceive);
-    ShopEvents::remindersChanged.clear();
-    ShopEvents::remindersChanged.connect([] {
-        if (FarmController* controller = FarmController::instance()) controller->UpdateLocalNotifications();
-    });
 }
 
 }  // namespace ovandrel

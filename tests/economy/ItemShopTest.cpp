@@ -2,6 +2,7 @@
 
 #include "ShopFixture.h"
 #include "economy/shops/BuyItemTab.h"
+#include "farm/spawner/SheepSpawner.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
 #include "ui/Button.h"
@@ -74,6 +75,19 @@ TEST_F(ItemShopTest, AFoodPlanIsPaidReportedAndOwnedForEveryLength) {
         EXPECT_EQ(caption(), Language::text("owned")) << food;
         EXPECT_FALSE(buyable());
     }
+}
+
+TEST_F(ItemShopTest, ABoughtItemTakesItsPlaceOnTheFarm) {
+    give(InGameCurrency::coin, 500, "coin");
+    ASSERT_FALSE(GameObject::find("doll"));
+    buy("offerdoll");
+    EXPECT_TRUE(GameObject::find("doll")) << "the plush sits on the ranch";
+    buy("offersunny");
+    ASSERT_TRUE(SheepSpawner::SunnyDoll());
+    EXPECT_TRUE(SheepSpawner::SunnyDoll()->activeSelf());
+    EXPECT_TRUE(SaveData::HasItem(FarmItem::doll));
+    EXPECT_TRUE(SaveData::HasItem(FarmItem::sunny));
+    EXPECT_EQ(save().coin, 0);
 }
 
 TEST_F(ItemShopTest, AnUnaffordablePriceNeverReachesTheQuestion) {

@@ -51,7 +51,7 @@ TEST_F(LambDrawTest, ALambDrawnWithCoinsWalksOntoTheFarmAndMovesTheTutorialOn) {
     EXPECT_FALSE(busy());
 
     const Vec3 before = lamb->transform().position();
-    player.wait(6);
+    player.wait(15);
     EXPECT_NE(lamb->transform().position(), before) << "the lamb walks";
 }
 

@@ -28,8 +28,6 @@ protected:
     void released() override;
 
 private:
-    static Feed* dropFeed(const std::string& feedID);
-
     ItemCost myCost{InGameCurrency::coin, 0};
 };
 

@@ -7,8 +7,9 @@
 #include "base/NumberFormat.h"
 #include "economy/shops/BuyItemBut.h"
 #include "economy/shops/RewardNotice.h"
-#include "economy/shops/ShopEvents.h"
 #include "engine/GameObject.h"
+#include "farm/SnowPlacer.h"
+#include "farm/spawner/SheepSpawner.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
@@ -188,17 +189,42 @@ void BuyItemTab::OnTransactionCompleted(const Purchase& purchase, OptionalText e
 }
 
 void BuyItemTab::grant(FarmItem item) {
-    if (const int hours = foodHours(item)) {
-        SaveData::instance().foodExpire = GameServer::ServerTime().addHours(hours);
-        ShopEvents::remindersChanged.emit();
+    auto show = [](GameObject* shown) {
+        if (shown) shown->setActive(true);
+    };
+    switch (item) {
+        case FarmItem::doll: SheepSpawner::AddItem("doll"); break;
+        case FarmItem::vaccine: show(SheepSpawner::Vaccine()); break;
+        case FarmItem::sunny: show(SheepSpawner::SunnyDoll()); break;
+        case FarmItem::cleaner: SheepSpawner::AddItem("cleaner"); break;
+        case FarmItem::dog: SheepSpawner::AddItem("dog"); break;
+        case FarmItem::saving: show(SheepSpawner::SavingPlan()); break;
+        case FarmItem::food1:
+        case FarmItem::food2:
+        case FarmItem::food3:
+        case FarmItem::food4:
+            // A new plan replaces what was left of the last.
+            SaveData::instance().foodExpire = GameServer::ServerTime().addHours(foodHours(item));
+            SheepSpawner::AddItem("food");
+            if (SheepSpawner::remindPlayer) SheepSpawner::remindPlayer();
+            break;
     }
 }
 
+// The farm's dresser puts the decoration in place of its kind's, or takes it off when it is the one in place, and
+// keeps the choice.
 void BuyItemTab::applyDecoration(const std::string& itemID) {
-    std::string* active = activeOf(itemID);
-    if (!active) return;
-    *active = *active == itemID ? std::string() : itemID;
-    SaveData::save();
+    SnowPlacer* dresser = SnowPlacer::instance();
+    if (!dresser || !applicable(itemID)) return;
+    switch (itemID.front()) {
+        case 'C': dresser->SetCharacter(itemID, true); break;
+        case 'F': dresser->SetFence(itemID, true); break;
+        case 'G': dresser->SetGround(itemID, true); break;
+        case 'P': dresser->SetPot(itemID, true); break;
+        case 'S': dresser->SetStatue(itemID, true); break;
+        case 'T': dresser->SetTree(itemID, true); break;
+        default: break;
+    }
 }
 
 void BuyItemTab::WatchToGetFreeGem() {

@@ -3,13 +3,11 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "economy/shops/ShopEvents.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "farm/Sheep.h"
 #include "farm/SheepEvents.h"
 #include "farm/SheepList.h"
-#include "farm/look/SheepTemplates.h"
+#include "farm/spawner/SheepSpawner.h"
 #include "server/GameServer.h"
 #include "server/ReplyFields.h"
 #include "state/Language.h"
@@ -47,18 +45,9 @@ constexpr int kShopLesson = 3;
 constexpr int kDrawLesson = 4;
 constexpr std::array<std::pair<int, int>, 3> kDrawSteps{{{0, 1}, {4, 5}, {8, 9}}};
 
-// Where a lamb stands when no spawner places it: the middle of the ranch.
-constexpr Vec3 kRanchMiddle{6, -10, 0};
-
 bool activePair(const PoolPair& pair) {
     const SaveData& save = SaveData::instance();
     return save.activePot == pair.pot && save.activeTree == pair.tree;
-}
-
-Sheep* spawnLamb(const std::string& templateId) {
-    if (SheepList::spawner) return SheepList::spawner(templateId);
-    GameObject* made = Templates::instantiate(std::string(SheepTemplates::kSheep) + templateId, kRanchMiddle);
-    return made ? made->getComponent<Sheep>() : nullptr;
 }
 
 }  // namespace
@@ -149,7 +138,7 @@ void BuySheepButton::onPetDrawn(OptionalText error, OptionalText /*message*/) {
     const MorVaneLogin::Pet pet = GameServer::LastPet();
     const std::string child = OvandarConfig::SheepCfg()[pet.type]["child"].asString();
     // The server has charged for the lamb whether or not it can stand here now; it comes with the next start.
-    if (Sheep* lamb = spawnLamb(child)) {
+    if (Sheep* lamb = SheepSpawner::AddSheep(child)) {
         SheepList::AddSheep(*lamb, pet.id);
         SheepEvents::inspect.emit(*lamb);
     } else {
@@ -157,7 +146,7 @@ void BuySheepButton::onPetDrawn(OptionalText error, OptionalText /*message*/) {
     }
     SaveData::pay(*cost);
     for (const auto& [from, to] : kDrawSteps) TutorialSteps::reach(from, to);
-    ShopEvents::remindersChanged.emit();
+    if (SheepSpawner::remindPlayer) SheepSpawner::remindPlayer();
     SaveData::save();
     checkTicket();
 }
