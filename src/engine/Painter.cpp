@@ -13,6 +13,8 @@ namespace {
 
 // How far a picture's size on the screen may stray from its own and still count as the same.
 constexpr float kSamePixels = 0.5f;
+// The longest side, in pixels, of a triangle that the software renderer fills right.
+constexpr float kLargestTile = 128;
 
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
@@ -111,9 +113,27 @@ void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, C
     std::array<Vec2, 4> uvs{uvAt(picture, {uvMin.x, uvMax.y}), uvAt(picture, {uvMax.x, uvMax.y}),
                             uvAt(picture, {uvMax.x, uvMin.y}), uvAt(picture, {uvMin.x, uvMin.y})};
     if (!clipUpright(pixels, uvs)) return;
-    const int base = static_cast<int>(vertices_.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) vertices_.push_back(pixelVertex(pixels[i], tint, uvs[i]));
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
+    // The software renderer fills a large triangle wrongly, with pixels from elsewhere: a large upright picture, such
+    // as the middle of a panel, goes as tiles, each with its share of the texture.
+    const bool upright = pixels[0].y == pixels[1].y && pixels[0].x == pixels[3].x;
+    const auto tiles = [upright](float extent) {
+        return upright ? std::max(1, static_cast<int>(std::ceil(std::abs(extent) / kLargestTile))) : 1;
+    };
+    const int across = tiles(pixels[1].x - pixels[0].x);
+    const int down = tiles(pixels[3].y - pixels[0].y);
+    const auto at = [](const std::array<Vec2, 4>& quad, float s, float t) {
+        return quad[0] + (quad[1] - quad[0]) * s + (quad[3] - quad[0]) * t;
+    };
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const Vec2 low{static_cast<float>(column) / across, static_cast<float>(row) / down};
+            const Vec2 high{static_cast<float>(column + 1) / across, static_cast<float>(row + 1) / down};
+            const int base = static_cast<int>(vertices_.size());
+            for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
+                vertices_.push_back(pixelVertex(at(pixels, corner.x, corner.y), tint, at(uvs, corner.x, corner.y)));
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
+        }
+    }
 }
 
 // The software renderer reads the texture wrongly, even beyond it, for the parts of a triangle that lie far off
