@@ -64,12 +64,14 @@ TEST_F(LambDrawTest, ATicketIsSpentInPlaceOfCoinsButTheDearOfferNeverTakesOne) {
     EXPECT_EQ(offer("drawPremium").myLabel->text(), Language::text("buy"));
     EXPECT_FALSE(offer("drawPremium").useTicket());
 
+    const Handle<BuySheepButton> cheap = offer("drawCoin");
     draw("drawCoin");
     EXPECT_EQ(save().coin, 1000) << "the coins are untouched";
     EXPECT_EQ(save().ticketC, 0);
     EXPECT_EQ(save().Sheeps.size(), 1u);
-    EXPECT_EQ(offer("drawCoin").myLabel->text(), Language::text("buy")) << "the caption follows the ticket balance";
-    EXPECT_EQ(offer("drawCoin").couponCount->text(), "");
+    ASSERT_TRUE(cheap);
+    EXPECT_EQ(cheap->myLabel->text(), Language::text("buy")) << "the caption follows the ticket balance";
+    EXPECT_EQ(cheap->couponCount->text(), "");
 }
 
 TEST_F(LambDrawTest, AFullRanchOrAnEmptyPurseAsksNothing) {
