@@ -20,6 +20,7 @@
 #include "scenes/FarmHud.h"
 #include "scenes/FarmLife.h"
 #include "scenes/FarmTutorial.h"
+#include "scenes/PlotField.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/SocialPanels.h"
 #include "scenes/SpawnerLayout.h"
@@ -39,7 +40,9 @@ constexpr float kCameraDepth = -50;
 constexpr Vec3 kRanchView{6, -10, kCameraDepth};
 constexpr Vec3 kPlotsView{6, 9, kCameraDepth};
 constexpr Vec3 kBarnView{-35.77f, -9.72f, kCameraDepth};
-constexpr float kPlotsSize = Camera::kWorldSize;
+// A quarter step of doubling wider than the ranch, so that all fifteen plots show between the display's top and its
+// bottom bar; at that step the art's rasters are drawn pixel for pixel.
+constexpr float kPlotsSize = Camera::kWorldSize * 1.18920712f;
 constexpr float kBarnSize = Camera::kWorldSize;
 
 // The camera follows the finger one to one at the ranch's size, and glides no faster than this, units a second.
@@ -242,6 +245,7 @@ void buildFarmScene(Scene& scene) {
     const FarmInterface farm = addFarmHud(interface);
     addFarmLife(scene, farm);
     addSheepSpawner(scene, farm);
+    addBuildings(scene, farm);
     addShopPanels(scene, farm);
     addSocialPanels(farm);
     addFarmTutorial(scene, farm);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/missions/OvanderMission.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -32,7 +33,8 @@ constexpr float kFeedScatter = 2;
 constexpr Vec2 kStandingPivot{0.5f, 0.08f};
 constexpr Vec3 kItemFootprint{1.3f, 0.7f, 1};
 constexpr Vec3 kItemFootprintCentre{0, 0.35f, 0};
-const char* const kPlacedItems[] = {"food", "doll", "dog", "cleaner", "devil"};
+// The food plan's feeder is the feed bowl, which the farm's feeding brings.
+const char* const kPlacedItems[] = {"doll", "dog", "cleaner", "devil"};
 
 // The items that only show that they are owned stand in a row along the fence, left of the flock.
 struct Display {
@@ -56,8 +58,6 @@ void standOnGround(GameObject& object, const std::string& art) {
 void addItemTemplates() {
     for (const char* name : kPlacedItems) {
         const std::string path = std::string(SheepSpawner::kItemPath) + name;
-        // The farm's own parts may bring a richer form of an item; theirs stands.
-        if (Templates::has(path)) continue;
         Templates::add(path, [art = std::string(name)](GameObject& object) { standOnGround(object, art); });
     }
 }
@@ -83,6 +83,7 @@ void connectFarm() {
     SheepSpawner::remindPlayer = [] {
         if (FarmController* controller = FarmController::instance()) controller->UpdateLocalNotifications();
     };
+    SheepSpawner::newMission = &OvanderMission::Generate;
     SheepList::spawner = [](std::string_view templateId) { return SheepSpawner::AddSheep(templateId); };
     if (GameObject* zones = GameObject::find("ZoneSwitcher")) {
         if (auto* switcher = zones->getComponent<ZoneSwitcher>()) switcher->barnLimit = &Sheep::BarnLimit;

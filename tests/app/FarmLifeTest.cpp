@@ -13,6 +13,7 @@
 #include "farm/Servant.h"
 #include "farm/SnowPlacer.h"
 #include "flow/SceneNumbers.h"
+#include "flow/tutorial/OvanderTutorial.h"
 #include "platform/TempFolder.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
@@ -28,8 +29,11 @@ class FarmLifeTest : public ::testing::Test {
 protected:
     void openFarm(std::string_view season = "") {
         Language::appendLanguage(std::string(R"({"evnt":")") + std::string(season) + "\"}");
+        // A farm past its lessons, whose display and farm the tutorial leaves free once its welcome is read.
+        SaveData::instance().tutorialStage = OvanderTutorial::kFinished;
         player.game().engine().scenes().load(kFarmScene);
         player.wait(0.5);
+        player.run("read");
     }
 
     /// Saves the screen as `name` in the folder that OVANDREL_SHOTS names, for a person to look at.
@@ -76,6 +80,8 @@ TEST_F(FarmLifeTest, TheSavedDecorationsDressTheRanchAndTheChosenCharacterWalksI
     shot("decorated.png");
 
     // Carried like a sheep down to the right, 70 points to a unit from the view's centre; points count up the screen.
+    // She may have wandered out of the view meanwhile: she is carried from its centre.
+    charlotte->transform().setPosition({6, -10, from.z});
     player.run("drag servant 600,380");
     EXPECT_NEAR(charlotte->transform().position().x, 6 + 240.0f / 70, 1.5f);
     EXPECT_NEAR(charlotte->transform().position().y, -10 - 260.0f / 70, 1.5f);

@@ -6,8 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "flow/tutorial/OvanderTutorial.h"
 #include "platform/TempFolder.h"
 #include "scenes/GameScenes.h"
+#include "state/SaveData.h"
 
 namespace ovandrel {
 namespace {
@@ -16,8 +18,11 @@ namespace {
 class FarmSceneTest : public ::testing::Test {
 protected:
     FarmSceneTest() {
+        // A farm past its lessons, whose display and farm the tutorial leaves free once its welcome is read.
+        SaveData::instance().tutorialStage = OvanderTutorial::kFinished;
         player.game().engine().scenes().load(kFarmScene);
         player.wait(0.5);
+        player.run("read");
     }
 
     static constexpr float kPointsPerUnit = Screen::kDesignSize.y / (2 * Camera::kWorldSize);
@@ -30,11 +35,12 @@ protected:
 
 TEST_F(FarmSceneTest, DraggingTheGroundPansTheRanchUpToItsEnd) {
     const Vec3 start = cameraAt();
-    player.run("drag 500,600 150,600");
+    player.run("drag 500,420 150,420");
     player.wait(1);
     EXPECT_NEAR(cameraAt().x - start.x, 350 / kPointsPerUnit, 0.05f) << "one to one with the finger";
 
-    for (int i = 0; i < 5; ++i) player.run("drag 650,600 50,600");
+    // Along the fence, where no sheep or farm character walks to be picked up instead.
+    for (int i = 0; i < 5; ++i) player.run("drag 650,420 50,420");
     player.wait(2);
     const float end = cameraAt().x;
     EXPECT_LT(end, 26.3f - Screen::kDesignSize.x / 2 / kPointsPerUnit) << "short of the right end's marker";
@@ -43,7 +49,7 @@ TEST_F(FarmSceneTest, DraggingTheGroundPansTheRanchUpToItsEnd) {
 }
 
 TEST_F(FarmSceneTest, TheZoneButtonsGoUpToThePlotsAndBackToWhereTheRanchWasLeft) {
-    player.run("drag 500,600 300,600");
+    player.run("drag 500,420 300,420");
     player.wait(1);
     const Vec3 ranch = cameraAt();
     player.run("tap zoneUp");

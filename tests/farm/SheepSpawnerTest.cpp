@@ -6,6 +6,7 @@
 #include "SheepFixture.h"
 #include "engine/Templates.h"
 #include "farm/FeedBar.h"
+#include "farm/SnowPlacer.h"
 #include "farm/spawner/SheepSpawner.h"
 #include "state/SaveData.h"
 #include "ui/TouchArea.h"
@@ -129,6 +130,19 @@ TEST_F(SheepSpawnerTest, AGrownLambIsSpawnedAsAnAdultAndAPetWithoutARecordAsTheS
     EXPECT_EQ(lamb->status, Sheep::kLamb);
     EXPECT_FALSE(lamb->sheepName.empty());
     EXPECT_TRUE(Json::parse(*services.preferences.get("data"))["sheepData"]["2"].isObject());
+}
+
+TEST_F(SheepSpawnerTest, TheFarmCharacterGivesTheTextsTheirSuffixAndAnyOtherLeavesIt) {
+    SnowPlacer::CharSuffix = "-C";
+    SaveData::instance().activeCharacter = "CHAR_ED";
+    SheepSpawner& first = start();
+    EXPECT_EQ(SnowPlacer::CharSuffix, "-B");
+    EXPECT_EQ(lines, (std::vector<std::string>{"welcomeBack-B"}));
+
+    SaveData::instance().activeCharacter = "CHAR_NOBODY";
+    first.gameObject().destroy();
+    start();
+    EXPECT_EQ(SnowPlacer::CharSuffix, "-B");
 }
 
 TEST_F(SheepSpawnerTest, SpawnOffsetsGoInOrderFirstToTheDevilOfACurse) {

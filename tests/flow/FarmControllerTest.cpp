@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/ScriptPlayer.h"
 #include "engine/Engine.h"
@@ -139,10 +141,17 @@ TEST_F(FarmControllerTest, AfterTheTutorialUnreadMailIsAnnouncedOnceAsTheFarmSta
     SaveData::SetTutorialStage(12);
     Engine::instance().scenes().load(kFarmScene);
     play("until dialogLabel");
-    player.wait(4);
-    EXPECT_EQ(shownText("dialogLabel"), Language::text("newMail"));
-    play("read");
-    EXPECT_FALSE(showsNow("dialogLabel")) << "one line, however many mails wait";
+    // The farm's own lines of the time away share the speaker's window.
+    std::vector<std::string> shown;
+    for (int line = 0; line < 10 && showsNow("dialogLabel"); ++line) {
+        player.wait(4);
+        shown.push_back(shownText("dialogLabel"));
+        play("tap windowSprite");
+        player.wait(1);
+    }
+    EXPECT_FALSE(showsNow("dialogLabel"));
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), Language::text("newMail")), 1)
+        << "one line, however many mails wait";
 }
 
 TEST_F(FarmControllerTest, AMailboxWithUnreadMailIsNotAskedAgain) {

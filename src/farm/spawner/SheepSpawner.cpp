@@ -9,6 +9,7 @@
 #include "farm/FeedBar.h"
 #include "farm/Sheep.h"
 #include "farm/SheepList.h"
+#include "farm/SnowPlacer.h"
 #include "farm/TouchBackground.h"
 #include "farm/spawner/LifeStages.h"
 #include "server/GameServer.h"
@@ -40,8 +41,9 @@ std::string joined(std::string_view a, std::string_view b) {
 
 void SheepSpawner::awake() {
     instance_ = this;
+    // Any other character leaves the suffix as it was.
     for (const Character& each : kCharacters) {
-        if (SaveData::instance().activeCharacter == each.id) charSuffix_ = each.suffix;
+        if (SaveData::instance().activeCharacter == each.id) SnowPlacer::CharSuffix = each.suffix;
     }
 }
 
@@ -64,7 +66,7 @@ GameObject* SheepSpawner::SavingPlan() {
 // The start pass.
 
 void SheepSpawner::start() {
-    AwayEvents away(Random::game(), GameServer::ServerTime(), charSuffix_, &SheepSpawner::log);
+    AwayEvents away(Random::game(), GameServer::ServerTime(), SnowPlacer::CharSuffix, &SheepSpawner::log);
     const AwayEvents::Looks looks = away.settle(GameServer::PetList(), Language::text("evnt") == "xmas");
     show(looks);
     startRoutine(spawning());
@@ -159,7 +161,7 @@ void SheepSpawner::giveMissionAndTip() {
         state.currentMission = newMission();
         state.missionProgress = 0;
     }
-    const std::string tip = "tut" + std::to_string(Random::game().range(0, kTips)) + charSuffix_;
+    const std::string tip = "tut" + std::to_string(Random::game().range(0, kTips)) + SnowPlacer::CharSuffix;
     DialogWindow::Add(Language::dialog(tip, nullptr));
 }
 

@@ -79,8 +79,6 @@ public:
     std::vector<Handle<Sheep>> sheeps;
 
     static SheepSpawner* instance() { return instance_.get(); }
-    /// The key suffix of the farm character's own texts: "-A", "-B", "-C", or none.
-    static const std::string& CharSuffix() { return charSuffix_; }
     static GameObject* SunnyDoll();
     static GameObject* Vaccine();
     static GameObject* SavingPlan();
@@ -117,7 +115,6 @@ private:
     static void log(const std::string& text);
 
     static inline Handle<SheepSpawner> instance_;
-    static inline std::string charSuffix_;
 
     int _spIdx = -1;
     bool spawned_ = false;

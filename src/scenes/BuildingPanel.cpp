@@ -1,0 +1,122 @@
+#include "scenes/BuildingPanel.h"
+
+#include <string>
+
+#include "economy/buildings/GenericBuildingPanel.h"
+#include "engine/GameObject.h"
+#include "scenes/SceneParts.h"
+#include "scenes/Theme.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/UiSprite.h"
+
+namespace ovandrel {
+namespace {
+
+constexpr Vec2 kPanelSize{640, 1000};
+constexpr Vec2 kWellSize{360, 300};
+constexpr float kWellAt = 300;
+constexpr float kPicture = 270;
+constexpr Vec2 kMessageBox{560, 110};
+constexpr float kMessageAt = 80;
+constexpr float kNextRow = -50;
+constexpr float kFirstButtonRow = -190;
+constexpr float kSecondButtonRow = -320;
+constexpr float kButtonGap = 16;
+constexpr float kHalfButton = (kPanelSize.x - 2 * Theme::kPadding - 40 - kButtonGap) / 2;
+constexpr float kLeftButton = -(kHalfButton + kButtonGap) / 2;
+constexpr float kRightButton = (kHalfButton + kButtonGap) / 2;
+constexpr float kWideButton = 2 * kHalfButton + kButtonGap;
+
+using Action = void (GenericBuildingPanel::*)();
+
+GameObject& placed(Transform& parent, std::string name, Vec2 at) {
+    GameObject& object = GameObject::create(std::move(name), parent);
+    object.transform().setLocalPosition({at, 0});
+    return object;
+}
+
+Handle<GameObject> addAction(Transform& content, GenericBuildingPanel& panel, const char* name,
+                             Theme::ButtonColour colour, float width, const char* key, Vec2 at, Action action,
+                             std::string icon = {}) {
+    Theme::ButtonParts button =
+        Theme::button(content, name, colour, {width, Theme::kButtonHeight}, "", std::move(icon));
+    button.object.transform().setLocalPosition({at, 0});
+    SceneParts::localize(button.label, key);
+    Handle<GenericBuildingPanel> handle = panel;
+    button.button.clicked.connect([handle, action] {
+        if (GenericBuildingPanel* each = handle.get()) (each->*action)();
+    });
+    return button.object;
+}
+
+void addPicture(Transform& content, GenericBuildingPanel& panel) {
+    GameObject& well = placed(content, "pictureWell", {0, kWellAt});
+    Theme::sprite(well, "card", kWellSize);
+    GameObject& picture = placed(well.transform(), "buildingPicture", {0, 0});
+    UiSprite& art = picture.addComponent<UiSprite>();
+    art.setSize(Vec2(kPicture));
+    panel.buildingSprite = art;
+
+    Theme::CountdownParts countdown = Theme::countdownLabel(well.transform(), "countdown");
+    countdown.object.transform().setLocalPosition({0, -kWellSize.y / 2, 0});
+    panel.countdown = countdown.object;
+    panel.countdownLabel = countdown.time;
+}
+
+void addNextRank(Transform& content, GenericBuildingPanel& panel) {
+    GameObject& row = placed(content, "nextRank", {0, kNextRow});
+    Theme::PriceParts price = Theme::priceTag(row.transform(), "price", Theme::Currency::coin, "");
+    price.object.transform().setLocalPosition({kLeftButton, 0, 0});
+    panel.priceLabel = price.amount;
+    panel.coinIcon = price.coin.gameObject();
+    panel.gemIcon = price.gem.gameObject();
+
+    GameObject& time = placed(row.transform(), "time", {kRightButton, 0});
+    UiSprite& clock = placed(time.transform(), "clock", {-100 + Theme::kIconSize / 2, 0}).addComponent<UiSprite>();
+    clock.setSpriteName("Art/Icons/clock.svg");
+    clock.setSize(Vec2(Theme::kIconSize));
+    Label& duration = Theme::label(time.transform(), "timeLabel", "", Theme::kBodyText, {150, 56});
+    duration.transform().setLocalPosition({Theme::kIconSize / 2 + 10, 0, 0});
+    duration.setAlignment(TextAlign::left);
+    panel.timeLabel = duration;
+}
+
+void addActions(Transform& content, GenericBuildingPanel& panel) {
+    using Colour = Theme::ButtonColour;
+    // A running step and an idle building never share a row: hurry and stop stand where upgrade and demolish do.
+    panel.upgradeButton = addAction(content, panel, "upgrade", Colour::green, kHalfButton, "upgrade",
+                                    {kLeftButton, kFirstButtonRow}, &GenericBuildingPanel::Upgrade);
+    panel.destroyButton = addAction(content, panel, "demolish", Colour::red, kHalfButton, "demolish",
+                                    {kRightButton, kFirstButtonRow}, &GenericBuildingPanel::Demolish);
+    panel.gemSpeedButton =
+        addAction(content, panel, "speedUp", Colour::blue, kHalfButton, "speedUp", {kLeftButton, kFirstButtonRow},
+                  &GenericBuildingPanel::SpeedUp, Theme::piece("gem"));
+    panel.cancelButton = addAction(content, panel, "stopWork", Colour::red, kHalfButton, "stopWork",
+                                   {kRightButton, kFirstButtonRow}, &GenericBuildingPanel::CxlOperation);
+    // Only one way on shows, by the building's type.
+    panel.enterButton = addAction(content, panel, "enter", Colour::yellow, kWideButton, "enter", {0, kSecondButtonRow},
+                                  &GenericBuildingPanel::Enter);
+    panel.sheepbarnButton = addAction(content, panel, "toBarn", Colour::yellow, kWideButton, "toBarnButton",
+                                      {0, kSecondButtonRow}, &GenericBuildingPanel::EnterBarn, "Art/Icons/barn.svg");
+    panel.breedButton = addAction(content, panel, "breed", Colour::yellow, kWideButton, "breed", {0, kSecondButtonRow},
+                                  &GenericBuildingPanel::Enter);
+}
+
+}  // namespace
+
+GameObject& addBuildingPanel(Transform& panels) {
+    Theme::PanelParts parts = Theme::panel(panels, "genericBuilding", kPanelSize, "");
+    GenericBuildingPanel& panel = parts.object.addComponent<GenericBuildingPanel>();
+    panel.title = parts.title;
+    addPicture(parts.content, panel);
+    Label& message = Theme::label(parts.content, "message", "", Theme::kBodyText, kMessageBox);
+    message.transform().setLocalPosition({0, kMessageAt, 0});
+    panel.message = message;
+    addNextRank(parts.content, panel);
+    addActions(parts.content, panel);
+    parts.object.setActive(false);
+    return parts.object;
+}
+
+}  // namespace ovandrel

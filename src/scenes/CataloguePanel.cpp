@@ -1,0 +1,132 @@
+#include "scenes/CataloguePanel.h"
+
+#include <string>
+
+#include "economy/buildings/BuyBuildingButt.h"
+#include "economy/buildings/BuyBuildingTab.h"
+#include "engine/GameObject.h"
+#include "scenes/SceneParts.h"
+#include "scenes/Theme.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/TouchArea.h"
+#include "ui/UiSprite.h"
+
+namespace ovandrel {
+namespace {
+
+constexpr Vec2 kPanelSize{672, 1080};
+constexpr const char* kFirstChoice = "BD02";
+// Every type but the home, which the farm starts with.
+constexpr int kFirstType = 2;
+constexpr int kLastType = 11;
+constexpr int kColumns = 5;
+
+constexpr Vec2 kCardSize{116, 164};
+constexpr float kCardGap = 8;
+constexpr float kCardPicture = 100;
+constexpr Vec2 kCardName{110, 52};
+constexpr float kFirstRow = 380;
+
+constexpr Vec2 kTabSize{608, 600};
+constexpr float kTabAt = -176;
+constexpr float kPicture = 200;
+constexpr Vec2 kDescription{330, 190};
+constexpr Vec2 kNameBox{560, 52};
+// Rows of the tab, from its centre.
+constexpr float kNameRow = 245;
+constexpr float kInfoRow = 90;
+constexpr float kPriceRow = -90;
+constexpr float kBuildRow = -205;
+constexpr float kBuildButtonWidth = 360;
+
+std::string typeName(int type) {
+    return (type < 10 ? "BD0" : "BD") + std::to_string(type);
+}
+
+GameObject& placed(Transform& parent, std::string name, Vec2 at) {
+    GameObject& object = GameObject::create(std::move(name), parent);
+    object.transform().setLocalPosition({at, 0});
+    return object;
+}
+
+Handle<BuyBuildingButt> addCard(Transform& content, int type, int index) {
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kCardSize.x + kCardGap);
+    const float y = kFirstRow - static_cast<float>(row) * (kCardSize.y + kCardGap);
+    const std::string name = typeName(type);
+    GameObject& card = placed(content, name, {x, y});
+    UiSprite& face = Theme::sprite(card, "card", kCardSize);
+    card.addComponent<TouchArea>();
+    GameObject& picture = placed(card.transform(), "picture", {0, 22});
+    UiSprite& art = picture.addComponent<UiSprite>();
+    art.setSpriteName("Art/Buildings/" + name + "_low.svg");
+    art.setSize(Vec2(kCardPicture));
+    SceneParts::text(card.transform(), "name", name, Theme::kSmallText, kCardName, {0, -kCardSize.y / 2 + 32});
+
+    BuyBuildingButt& button = card.addComponent<BuyBuildingButt>();
+    button.type = name;
+    button.mySprite = face;
+    button.restCard = Theme::piece("card");
+    button.chosenCard = Theme::piece("card_green");
+    return button;
+}
+
+void addTab(Transform& content, BuyBuildingTab& tab) {
+    GameObject& holder = placed(content, "tab", {0, kTabAt});
+    Theme::sprite(holder, "card", kTabSize);
+    Transform& inside = holder.transform();
+
+    tab.itemName = Theme::label(inside, "itemName", "", Theme::kButtonText, kNameBox);
+    tab.itemName->transform().setLocalPosition({0, kNameRow, 0});
+
+    GameObject& picture = placed(inside, "itemPicture", {-kTabSize.x / 2 + kPicture / 2 + 24, kInfoRow});
+    UiSprite& art = picture.addComponent<UiSprite>();
+    art.setSize(Vec2(kPicture));
+    tab.itemPicture = art;
+
+    Label& description = Theme::label(inside, "itemDescription", "", Theme::kBodyText, kDescription);
+    description.transform().setLocalPosition({kTabSize.x / 2 - kDescription.x / 2 - 24, kInfoRow, 0});
+    description.setAlignment(TextAlign::left);
+    tab.itemDescription = description;
+
+    Theme::PriceParts price = Theme::priceTag(inside, "price", Theme::Currency::coin, "");
+    price.object.transform().setLocalPosition({-140, kPriceRow, 0});
+    tab.priceLabel = price.amount;
+    tab.coinIcon = price.coin.gameObject();
+    tab.gemIcon = price.gem.gameObject();
+
+    GameObject& time = placed(inside, "time", {140, kPriceRow});
+    UiSprite& clock = placed(time.transform(), "clock", {-100 + Theme::kIconSize / 2, 0}).addComponent<UiSprite>();
+    clock.setSpriteName("Art/Icons/clock.svg");
+    clock.setSize(Vec2(Theme::kIconSize));
+    Label& duration = Theme::label(time.transform(), "timeLabel", "", Theme::kBodyText, {150, 56});
+    duration.transform().setLocalPosition({Theme::kIconSize / 2 + 10, 0, 0});
+    duration.setAlignment(TextAlign::left);
+    tab.timeLabel = duration;
+
+    Theme::ButtonParts build = SceneParts::button(inside, "buyBuilding", Theme::ButtonColour::green,
+                                                  {kBuildButtonWidth, Theme::kButtonHeight}, "build", {0, kBuildRow});
+    Handle<BuyBuildingTab> handle = tab;
+    build.button.clicked.connect([handle] {
+        if (BuyBuildingTab* each = handle.get()) each->confirmBuy();
+    });
+}
+
+}  // namespace
+
+GameObject& addCataloguePanel(Transform& panels) {
+    Theme::PanelParts parts = Theme::panel(panels, "buildPanel", kPanelSize, "");
+    SceneParts::localize(parts.title, "buildings");
+    BuyBuildingTab& tab = parts.object.addComponent<BuyBuildingTab>();
+    tab.chosenItem = kFirstChoice;
+    for (int type = kFirstType; type <= kLastType; ++type) {
+        tab.buttons.push_back(addCard(parts.content, type, type - kFirstType));
+    }
+    addTab(parts.content, tab);
+    parts.object.setActive(false);
+    return parts.object;
+}
+
+}  // namespace ovandrel

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ovandrel {
+
+class Scene;
+struct FarmInterface;
+
+/// The plot field above the ranch: the fifteen plots where the world's layout places them, their markers, the floating
+/// countdown tags under the display, the plot controller, the building catalogue and the building panel, and the
+/// display's build button, which takes the view up to the plots.
+void addBuildings(Scene& scene, const FarmInterface& farm);
+
+}  // namespace ovandrel

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "PlotFarm.h"
+#include "app/ScriptPlayer.h"
+#include "base/DateTime.h"
+#include "economy/buildings/BuildTable.h"
+#include "engine/GameObject.h"
+#include "platform/TempFolder.h"
+#include "state/SaveData.h"
+#include "widgets/ConfirmationWindow.h"
+#include "widgets/OpenPanelButton.h"
+
+namespace ovandrel {
+namespace {
+
+using testing::PlotFarm;
+
+class PlotFieldTest : public PlotFarm {};
+
+const std::string kLandNew = "Art/Buildings/Land/landNew.svg";
+const std::string kLandEmpt = "Art/Buildings/Land/landEmpt.svg";
+const std::string kLocked = "Art/Buildings/Land/locked.svg";
+
+TEST_F(PlotFieldTest, ANewFarmShowsItsHomeItsEmptyPlotLandForSaleAndLockedLand) {
+    EXPECT_EQ(standingOn(0), "Art/Buildings/BD01_low.svg");
+    EXPECT_EQ(groundOf(1), kLandEmpt);
+    EXPECT_EQ(standingOn(1), "");
+    for (int id : {2, 3, 4}) {
+        EXPECT_EQ(groundOf(id), kLandNew) << id;
+        EXPECT_EQ(markerOf(id), Marker::coinPost) << id;
+    }
+    for (int id = 5; id < BuildController::kPlots; ++id) {
+        EXPECT_EQ(groundOf(id), kLocked) << id;
+        EXPECT_EQ(markerOf(id), Marker::none) << id;
+    }
+    play("tap plot6");
+    EXPECT_FALSE(ConfirmationWindow::instance()->open()) << "a locked plot ignores taps";
+}
+
+TEST_F(PlotFieldTest, BoughtLandLosesItsPostAndOffersTheCatalogue) {
+    advance(2, 1);
+    const int coins = SaveData::instance().coin;
+    buyLand(2);
+    EXPECT_EQ(SaveData::instance().coin, coins - 1000);
+    EXPECT_EQ(record(2).type, BuildTable::kEmptyLand);
+    EXPECT_EQ(groundOf(2), kLandEmpt);
+    EXPECT_EQ(markerOf(2), Marker::none);
+    EXPECT_FALSE(loadingShows());
+    EXPECT_EQ(redTexts(), std::vector<std::string>{"New land is yours!"});
+
+    play("tap plot2");
+    EXPECT_EQ(OpenPanelButton::activePanel(), GameObject::find("buildPanel"));
+}
+
+TEST_F(PlotFieldTest, LandThePlayerCannotAffordIsRefusedBeforeAnythingIsSent) {
+    advance(2, 1);
+    buyLand(2);
+    play("tap plot3");
+    play("tap yes");
+    EXPECT_EQ(redTexts(), (std::vector<std::string>{"New land is yours!", "Not enough coins!"}));
+    EXPECT_FALSE(loadingShows());
+    EXPECT_EQ(markerOf(3), Marker::coinPost);
+    EXPECT_EQ(record(3).upgrade, 0);
+}
+
+TEST_F(PlotFieldTest, AConstructionCountsDownOverItsSiteAndWaitsForATapToComplete) {
+    startBuilding(1, "BD02");
+    EXPECT_EQ(standingOn(1), "Art/Buildings/underConst.svg");
+    EXPECT_EQ(markerOf(1), Marker::hammer);
+    EXPECT_EQ(countdowns(), std::vector<std::string>{"00:00:10"});
+    EXPECT_EQ(SaveData::instance().coin, 700);
+    EXPECT_EQ(OpenPanelButton::activePanel(), nullptr) << "the catalogue closed";
+
+    player.wait(4);
+    EXPECT_EQ(countdowns(), std::vector<std::string>{"00:00:06"});
+    player.wait(7);
+    EXPECT_EQ(markerOf(1), Marker::done);
+    EXPECT_TRUE(countdowns().empty());
+    EXPECT_EQ(record(1).type, BuildTable::kEmptyLand) << "the countdown alone completes nothing";
+
+    play("tap plot1");
+    player.wait(0.5);
+    EXPECT_EQ(record(1).type, "BD02");
+    EXPECT_EQ(standingOn(1), "Art/Buildings/BD02_low.svg");
+    EXPECT_EQ(markerOf(1), Marker::none);
+    EXPECT_TRUE(countdowns().empty());
+    EXPECT_EQ(redTexts(), std::vector<std::string>{"Construction complete!"});
+}
+
+TEST_F(PlotFieldTest, RefreshingAPlotLeavesOneMarkerOneTagAndOneClock) {
+    startBuilding(1, "BD02");
+    for (int again = 0; again < 3; ++again) controller().UpdateBuilding(1);
+    player.wait(0.1);
+    EXPECT_EQ(countdowns().size(), 1u);
+    int hammers = 0;
+    for (std::size_t i = 0; i < plot(1).transform().childCount(); ++i) {
+        hammers += plot(1).transform().child(i).gameObject().name() == "hammer";
+    }
+    EXPECT_EQ(hammers, 1);
+    const std::string before = countdowns().front();
+    player.wait(3);
+    ASSERT_EQ(countdowns().size(), 1u);
+    EXPECT_EQ(std::stoi(before.substr(6)) - std::stoi(countdowns().front().substr(6)), 3) << "a single clock ticks";
+}
+
+TEST_F(PlotFieldTest, ABuildingOpensThePanelRegisteredForItsTypeOrTheGenericPanel) {
+    Build& mill = GameServer::BuildList()[1];
+    mill.type = "BD04";
+    mill.status = BuildController::kIdle;
+    controller().UpdateBuilding(1);
+    EXPECT_EQ(standingOn(1), "Art/Buildings/BD04_low.svg");
+    play("tap plot1");
+    EXPECT_EQ(OpenPanelButton::activePanel(), GameObject::find("genericBuilding"));
+
+    GameObject& own = GameObject::create("millPanel", GameObject::find("panels")->transform());
+    BuildController::registerPanel("BD04", own);
+    play("tap close");
+    play("tap plot1");
+    EXPECT_EQ(OpenPanelButton::activePanel(), &own);
+}
+
+/// The same farm played over two runs of the game on one data folder, the second some time after the first.
+class ReturningFarmTest : public ::testing::Test {
+protected:
+    using GameServer = MorVaneLogin::GameServer;
+
+    /// A barn under construction on plot 1; the server's time when the game was left.
+    DateTime leaveDuringABarnsConstruction() {
+        start(std::nullopt);
+        for (const char* line : {"until loginRegister", "tap loginRegister", "until passClose", "tap passClose",
+                                 "until tutorial", "until dialogLabel", "read"}) {
+            player->run(line);
+        }
+        OpenPanelButton::Open(nullptr);
+        player->run("until nameLabel");
+        testing::advance(*player, 2, 3);
+        testing::earn(*player, 1000);
+        coinsLeft = SaveData::instance().coin - kBarnPrice;
+        for (const char* line : {"tap build", "wait 1", "tap plot1", "tap BD03", "tap buyBuilding", "tap yes"}) {
+            player->run(line);
+        }
+        player->wait(3);
+        const DateTime left = GameServer::ServerTime();
+        player.reset();
+        return left;
+    }
+
+    void comeBack(DateTime at) {
+        start(at);
+        for (const char* line : {"until loginNormal", "tap loginNormal", "until nameLabel"}) player->run(line);
+        EXPECT_EQ(SaveData::instance().coin, coinsLeft) << "the server charged what the game paid";
+        // The day's check-in greets a player who is past the first steps.
+        for (const char* line : {"wait 1", "read", "tap build", "wait 1"}) player->run(line);
+    }
+
+    static const Building& site() { return *BuildController::instance()->buildings[1]; }
+    static double secondsLeft() { return BuildController::secondsLeft(GameServer::BuildList()[1]); }
+
+    void start(std::optional<DateTime> at) {
+        player.emplace(ScriptPlayer::Options{.dataFolder = data.path().string(), .language = "en", .at = at});
+    }
+
+    static constexpr double kBarnSeconds = 300;
+    static constexpr int kBarnPrice = 1500;
+    int coinsLeft = 0;
+    testing::TempFolder data;
+    std::optional<ScriptPlayer> player;
+};
+
+TEST_F(ReturningFarmTest, AConstructionGoesOnAcrossARestart) {
+    comeBack(leaveDuringABarnsConstruction().addSeconds(60));
+    EXPECT_EQ(site().marker(), Building::Marker::hammer);
+    const double left = secondsLeft();
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, kBarnSeconds - 60);
+    const GameObject* tag = GameObject::find("timerTag");
+    ASSERT_NE(tag, nullptr);
+    const std::string shown = tag->getComponentInChildren<Label>()->text();
+    const int seconds =
+        std::stoi(shown.substr(0, 2)) * 3600 + std::stoi(shown.substr(3, 2)) * 60 + std::stoi(shown.substr(6));
+    EXPECT_NEAR(seconds, left, 1.5) << shown;
+
+    testing::earn(*player, 0, 1);
+    player->run("tap plot1");
+    player->run("tap yes");
+    player->wait(0.5);
+    EXPECT_EQ(GameServer::BuildList()[1].type, "BD03");
+    EXPECT_EQ(SaveData::instance().gem, 0);
+}
+
+TEST_F(ReturningFarmTest, AConstructionThatEndedWhileAwayShowsItsDoneMarkerAtOnce) {
+    comeBack(leaveDuringABarnsConstruction().addSeconds(kBarnSeconds));
+    EXPECT_EQ(site().marker(), Building::Marker::done);
+    EXPECT_EQ(GameObject::find("timerTag"), nullptr);
+}
+
+}  // namespace
+}  // namespace ovandrel
