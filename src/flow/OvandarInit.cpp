@@ -20,6 +20,7 @@
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
 #include "ui/text/FontLibrary.h"
+#include "widgets/AdsController.h"
 #include "widgets/Loading.h"
 #include "widgets/TextEffect.h"
 
@@ -74,6 +75,8 @@ void OvandarInit::awake() {
     FontLibrary::shared().setLanguage(language());
     showLogo();
     GameServer::setGame(BuildSettings::current().gameID);
+    const BuildSettings::Ads& keys = BuildSettings::current().ads;
+    MorVaneAds::AdsController::Init(keys.androidKey, keys.iosKey);
 }
 
 void OvandarInit::AutoDecideDefaultLanguage() {

@@ -22,6 +22,7 @@
 #include "scenes/FarmTutorial.h"
 #include "scenes/PlotField.h"
 #include "scenes/ProductionPanels.h"
+#include "scenes/ShopPanel.h"
 #include "scenes/SocialPanels.h"
 #include "scenes/SpawnerLayout.h"
 #include "ui/Anchor.h"
@@ -247,6 +248,7 @@ void buildFarmScene(Scene& scene) {
     addSheepSpawner(scene, farm);
     addBuildings(scene, farm);
     addProductionPanels(farm);
+    addShopPanels(scene, farm);
     addSocialPanels(farm);
     addFarmTutorial(scene, farm);
 }
