@@ -6,16 +6,19 @@
 
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "economy/sheep/ObservePanel.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "farm/Feed.h"
 #include "farm/Sheep.h"
+#include "farm/SheepEvents.h"
 #include "farm/SheepList.h"
 #include "flow/SceneNumbers.h"
 #include "platform/Platform.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
+#include "state/Reminders.h"
 #include "state/SaveData.h"
 #include "state/SettingData.h"
 #include "ui/Label.h"
@@ -97,6 +100,8 @@ void FarmController::awake() {
     _instance = this;
     SheepList::nameTag.connect(bound(&FarmController::addNameTag));
     SaveData::updateHUD.connect(bound(&FarmController::updateHUD));
+    SheepEvents::inspect.connect(bound(&FarmController::Observe));
+    Reminders::reschedule.connect(bound(&FarmController::UpdateLocalNotifications));
 }
 
 void FarmController::addNameTag(Sheep& sheep, std::string text) {
@@ -153,6 +158,11 @@ void FarmController::updateXpBar() {
 
 void FarmController::openPanel(GameObject* panel) {
     if (panel) OpenPanelButton::Open(panel);
+}
+
+void FarmController::Observe(Sheep& subject) {
+    ObservePanel::subject = subject;
+    openPanel(parts_.observePanel);
 }
 
 void FarmController::GetMail() {

@@ -61,6 +61,7 @@ public:
         std::function<Label&()> makeNameTag;
     };
     void setParts(const Parts& parts);
+    const Parts& parts() const { return parts_; }
     const Camera* UiCamera() const { return parts_.UiCamera; }
 
     void updateHUD();
@@ -68,6 +69,8 @@ public:
     void SetNameTagDisplay(bool on);
     bool showNametag() const { return showNametag_; }
     void UpdateLocalNotifications();
+    /// Shows the sheep in the inspection panel.
+    void Observe(Sheep& subject);
 
     void mailrefresh();
     void Logout();

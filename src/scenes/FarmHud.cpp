@@ -144,11 +144,13 @@ GameObject& addSettingsButton(Transform& hud) {
     return corner;
 }
 
-// The speaker's window and the confirmation lie over the display and its panels; notices over everything.
+// The speaker's window and the confirmation lie over the display and its panels, the busy overlay over them while a
+// reply is awaited; notices over everything.
 void addSharedWidgets(Transform& interface) {
     if (!Templates::has(WidgetTemplates::kConfirmation)) WidgetTemplates::add();
     Templates::instantiate(WidgetTemplates::kDialog, Vec3(0), &interface);
     Templates::instantiate(WidgetTemplates::kConfirmation, Vec3(0), &interface);
+    Templates::instantiate(WidgetTemplates::kLoading, Vec3(0), &interface);
     SceneParts::noticeService();
 }
 

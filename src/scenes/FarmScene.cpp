@@ -18,6 +18,7 @@
 #include "farm/ZoneSwitchButton.h"
 #include "farm/ZoneSwitcher.h"
 #include "scenes/FarmHud.h"
+#include "scenes/SheepPanels.h"
 #include "ui/Anchor.h"
 #include "ui/TouchArea.h"
 #include "ui/UiRoot.h"
@@ -234,7 +235,8 @@ void buildFarmScene(Scene& scene) {
     Transform& interface = addInterface(scene);
     addZones(scene, camera, background, interface);
     addSheepTools(scene);
-    [[maybe_unused]] const FarmInterface farm = addFarmHud(interface);
+    const FarmInterface farm = addFarmHud(interface);
+    addSheepPanels(farm);
 }
 
 }  // namespace ovandrel
