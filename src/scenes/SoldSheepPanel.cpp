@@ -12,18 +12,18 @@
 namespace ovandrel {
 namespace {
 
-constexpr Vec2 kPanelSize{600, 860};
+constexpr Vec2 kPanelSize{600, 780};
 constexpr float kInner = kPanelSize.x - 2 * Theme::kPadding - 40;
 constexpr Vec2 kMeadowSize{450, 300};
 
 // The rows, from the top of the content down.
-constexpr float kPortraitRow = 200;
-constexpr float kBreedRow = 10;
-constexpr float kStarRow = -42;
-constexpr float kPriceRow = -130;
-constexpr float kCloseRow = -270;
+constexpr float kPortraitRow = 180;
+constexpr float kBreedRow = -8;
+constexpr float kStarRow = -60;
+constexpr float kPriceRow = -146;
+constexpr float kCloseRow = -264;
 
-constexpr Vec2 kPricePill{360, 76};
+constexpr Vec2 kPricePill{300, 76};
 constexpr float kCoinSize = 64;
 constexpr Vec2 kCloseButton{260, Theme::kButtonHeight};
 
