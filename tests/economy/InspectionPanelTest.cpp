@@ -3,6 +3,7 @@
 #include "SheepTradeFarm.h"
 #include "economy/sheep/ObservePanel.h"
 #include "farm/look/SheepSprite.h"
+#include "flow/FarmController.h"
 #include "state/Language.h"
 #include "state/OvandarConfig.h"
 #include "ui/Label.h"
@@ -178,6 +179,28 @@ TEST_F(InspectionPanelTest, GrowingUpPutsAnAdultInTheLambsPlaceUnderTheSameNameA
     EXPECT_EQ(adult->sheepName, name);
     EXPECT_EQ(serverStatus(id), Sheep::kAdult);
     EXPECT_TRUE(shows("sellSheep")) << "the open panel shows the adult";
+}
+
+TEST_F(InspectionPanelTest, ALateReplyReachesNoSheepThatHasLeftAndNoSceneThatIsGone) {
+    Sheep& sheep = sheepOnFarm(Sheep::kSick);
+    earnGems(10);
+    inspect(sheep);
+    play("tap vaccine");
+    play("tap yes");
+    SheepList::RemoveSheep(sheep);
+    player.wait(1);
+    EXPECT_FALSE(ObservePanel::subject) << "the panel lets go of a sheep that left";
+    EXPECT_EQ(SaveData::instance().gem, 5);
+    play("tap close");
+
+    Sheep& next = sheepOnFarm(Sheep::kSick);
+    inspect(next);
+    play("tap vaccine");
+    play("tap yes");
+    FarmController::instance()->Restart();
+    player.wait(2);
+    EXPECT_FALSE(ObservePanel::subject);
+    EXPECT_EQ(ObservePanel::instance(), nullptr);
 }
 
 TEST_F(InspectionPanelTest, WithTooFewGemsNothingIsPaid) {
