@@ -5,6 +5,8 @@
 #include "economy/sheep/SellSheepButton.h"
 #include "economy/sheep/SoldPanel.h"
 #include "flow/FarmController.h"
+#include "platform/Platform.h"
+#include "platform/desktop/ReminderLog.h"
 #include "state/Language.h"
 #include "state/OvandarConfig.h"
 #include "ui/Label.h"
@@ -17,6 +19,10 @@ using TextLocalization::Language;
 class SaleTest : public testing::SheepTradeFarm {
 protected:
     static int tablePrice(const Sheep& sheep) { return OvandarConfig::SheepCfg()[sheep.breedName]["price"].asInt(); }
+
+    static const std::vector<Reminder>& reminders() {
+        return dynamic_cast<ReminderLog&>(Platform::current().notifications).scheduled();
+    }
 
     void sell(const Sheep& sheep) {
         inspect(sheep);
@@ -33,6 +39,8 @@ TEST_F(SaleTest, AnAdultFetchesItsPriceAndLeavesTheFarmAndTheServer) {
     save.tutorialStage = 2;
     save.dailyRevenueHi = price + 1;
     const int coins = save.coin;
+    FarmController::instance()->UpdateLocalNotifications();
+    ASSERT_EQ(reminders().size(), 3u) << "a farm with sheep is reminded of them";
     sounds.clear();
     sell(sheep);
     play("until soldPanel");
@@ -47,6 +55,7 @@ TEST_F(SaleTest, AnAdultFetchesItsPriceAndLeavesTheFarmAndTheServer) {
     EXPECT_EQ(GameObject::find("sheep" + id), nullptr) << "gone from the farm";
     EXPECT_TRUE(save.Sheeps.empty() || !save.Sheeps.front());
     EXPECT_FALSE(serverStatus(id)) << "and from the server";
+    EXPECT_EQ(reminders().size(), 2u) << "the reminders were made again for a farm without sheep";
 
     player.wait(0.8);
     const int halfway = std::stoi(textOf("priceLabel"));
