@@ -5,6 +5,7 @@
 namespace ovandrel {
 
 void FarmLayers::install() {
+    SortingLayers::add(kFeed);
     for (int number = kFirstStep; number <= kLastStep; ++number) SortingLayers::add(step(number));
     SortingLayers::add(kTop);
 }

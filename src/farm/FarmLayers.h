@@ -11,6 +11,8 @@ public:
     static constexpr int kFirstStep = 1;
     static constexpr int kLastStep = 40;
     static constexpr const char* kTop = "Top";
+    /// Food lying on the ground, behind every creature that stands on it.
+    static constexpr const char* kFeed = "Feed";
 
     /// The name of the layer of one depth step.
     static std::string step(int number) { return "s" + std::to_string(number); }

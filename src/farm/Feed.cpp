@@ -1,12 +1,19 @@
 #include "farm/Feed.h"
 
+#include <bit>
+
 #include "engine/Collider.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
+#include "engine/Templates.h"
+#include "farm/Draggable.h"
+#include "farm/FarmLayers.h"
 #include "farm/Sheep.h"
 #include "farm/SheepFunction.h"
 #include "server/GameServer.h"
+#include "state/OvandarConfig.h"
 
 namespace ovandrel {
 namespace {
@@ -14,8 +21,57 @@ namespace {
 using MorVaneLogin::GameServer;
 
 constexpr std::string_view kFeedBuilding = "BD04";
+constexpr std::string_view kPictures = "Art/Feed/";
+constexpr std::string_view kShadow = "Art/Sheep/parts/shadow.svg";
+// A portion is drawn smaller than its picture, which also serves the shop.
+constexpr float kPortionScale = 0.55f;
+constexpr Vec2 kStandingPivot{0.5f, 0.08f};
+constexpr Vec3 kShadowScale{0.42f, 0.7f, 1};
+// The footprint that a finger or a sheep finds, about the portion's foot, world units.
+constexpr Vec3 kFootprint{1.2f, 1.0f, 1};
+constexpr Vec3 kFootprintCentre{0, 0.45f, 0};
+constexpr float kCarrySpeed = 40;
+
+void buildPortion(GameObject& object, const std::string& key) {
+    Engine::Batch wiring;
+    object.setLayer(std::countr_zero(static_cast<unsigned>(SheepFunction::feedLayer)));
+    object.addComponent<BoxCollider>(kFootprint, kFootprintCentre);
+    GameObject& shadow = GameObject::create("shadow", object.transform());
+    shadow.transform().setLocalScale(kShadowScale);
+    Sprite& ground = shadow.addComponent<Sprite>(std::string(kShadow));
+    ground.setSortingLayerName(FarmLayers::kFeed);
+    GameObject& art = GameObject::create("picture", object.transform());
+    art.transform().setLocalScale({kPortionScale, kPortionScale, 1});
+    Sprite& picture = art.addComponent<Sprite>(std::string(kPictures) + key + ".svg");
+    picture.pivot = kStandingPivot;
+    picture.setSortingLayerName(FarmLayers::kFeed);
+    picture.setSortingOrder(1);
+    Draggable& drag = object.addComponent<Draggable>();
+    drag.sprites = {&ground, &picture};
+    drag.MaxSpeed = kCarrySpeed;
+    Feed& feed = object.addComponent<Feed>();
+    feed.feedID = key;
+    feed.id = OvandarConfig::FeedCfg()[key]["id"].asInt();
+    feed.sprites = {&picture, &ground};
+}
 
 }  // namespace
+
+void Feed::addTemplates() {
+    for (const auto& member : OvandarConfig::FeedCfg().members()) {
+        const std::string key = member.first;
+        const std::string path = std::string(kTemplates) + key;
+        if (!Templates::has(path)) Templates::add(path, [key](GameObject& object) { buildPortion(object, key); });
+    }
+}
+
+void Feed::start() {
+    lieOnTheGround();
+}
+
+void Feed::lieOnTheGround() {
+    if (Renderer* own = renderer()) own->setSortingLayerName(FarmLayers::kFeed);
+}
 
 float Feed::GetBuildingBonus() {
     if (bonus < 0) UpdateBonus();
@@ -48,6 +104,7 @@ void Feed::fadeOut(Callback<> done) {
 }
 
 Routine Feed::disappear(Callback<> done) {
+    lieOnTheGround();
     co_await seconds(kLinger);
     float faded = 0;
     while (faded < 1) {

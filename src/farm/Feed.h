@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "base/Callback.h"
 #include "base/Handle.h"
@@ -20,6 +21,11 @@ public:
     /// Of the fade, per second.
     static constexpr float kFadeSpeed = 0.3f;
     static constexpr float kBonusPerRank = 0.005f;
+    /// The object templates of the feeds are this folder and the key of the feed's row.
+    static constexpr std::string_view kTemplates = "Feed/";
+
+    /// Registers a template for every row of the feed table.
+    static void addTemplates();
 
     /// The key of its row in the feed table.
     std::string feedID;
@@ -35,8 +41,14 @@ public:
     void onPress(bool pressed) override;
     /// Lingers, fades, calls `done` once and goes.
     void fadeOut(Callback<> done);
+    /// Being eaten: it is on its way out.
+    bool fading() const { return hasRoutines(); }
+
+protected:
+    void start() override;
 
 private:
+    void lieOnTheGround();
     Routine disappear(Callback<> done);
 
     static inline float bonus = -1;

@@ -14,7 +14,6 @@
 #include "farm/SheepEmo.h"
 #include "farm/SheepFunction.h"
 #include "farm/SheepTools.h"
-#include "farm/TouchBackground.h"
 #include "farm/look/Puppet.h"
 #include "server/GameServer.h"
 #include "state/OvandarConfig.h"
@@ -34,11 +33,6 @@ constexpr float kNewSheepHunger = 0.4f;
 // The sheep's footprint on the ground, about its body, in world units.
 constexpr Vec3 kFootprint{2.2f, 1.6f, 1};
 constexpr Vec3 kFootprintCentre{0, 0.8f, 0};
-constexpr float kShortestPause = 2;
-constexpr float kLongestPause = 4;
-constexpr float kWanderReach = 2;
-constexpr float kWalkableInwards = 0.5f;
-constexpr int kWalkableTries = 1;
 
 enum Choice { stand = 0, doze = 1, roam = 2, kChoices = 3 };
 
@@ -163,7 +157,7 @@ void Sheep::RegisterThrow() {
 Routine Sheep::AiLoop() {
     for (;;) {
         if (!picked && !feeding) chooseBehaviour();
-        co_await seconds(Random::game().between(kShortestPause, kLongestPause));
+        co_await seconds(Walker::pause());
     }
 }
 
@@ -176,20 +170,11 @@ void Sheep::chooseBehaviour() {
 }
 
 void Sheep::wander() {
-    const Vec3 at = transform().position();
-    const Vec3 target = at + Vec3(Random::game().insideUnitCircle() * kWanderReach, 0);
-    if (away || !draggable || !TouchBackground::instance()) {
+    if (away || !draggable || !walker.chooseWander(transform().position(), *draggable)) {
         idle();
         return;
     }
-    const Walkable spot = TouchBackground::CloseWalkable(*draggable, target, kWalkableInwards, kWalkableTries);
-    if (!spot.canWalk) {
-        idle();
-        return;
-    }
-    walker.destination = spot.position;
     walk();
-    walker.face(at.x, walker.destination.x);
 }
 
 void Sheep::update() {

@@ -99,6 +99,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     Routine AiLoop();
@@ -119,6 +120,8 @@ private:
                    const MorVaneLogin::OptionalText& message);
 
     bool _matchFood(int foodID);
+    /// Calls off a meal that the sheep is on its way to, so that the food can be touched and found again.
+    void dropMeal();
     void consume();
     void finishedEating();
 

@@ -84,6 +84,20 @@ void Sheep::eat(Feed& meal) {
     walk();
 }
 
+void Sheep::dropMeal() {
+    Feed* meal = food.get();
+    // Food already being eaten is past taking back; the meal ends where the sheep is.
+    if (!feeding || (meal && meal->fading())) return;
+    feeding = false;
+    food = nullptr;
+    if (Collider* own = collider()) own->setEnabled(true);
+    if (Collider* other = meal ? meal->collider() : nullptr) other->setEnabled(true);
+}
+
+void Sheep::onDestroy() {
+    dropMeal();
+}
+
 void Sheep::consume() {
     feed();
     if (food) {

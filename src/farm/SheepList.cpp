@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -45,6 +46,8 @@ int pick(bool first, int a, int b) {
 
 void SheepList::AddSheep(Sheep& newSheep, int id) {
     SaveData::enlistSheep(newSheep, id);
+    // Scripts and tests reach a sheep by its pet id.
+    newSheep.gameObject().setName(std::string(kObjectName) + newSheep.sheepID);
     takePet(newSheep, id);
     const Json record = SaveData::sheepJSON()[newSheep.sheepID];
     if (record.isObject()) restore(newSheep, record);
@@ -63,6 +66,12 @@ void SheepList::takePet(Sheep& sheep, int id) {
     const auto pet = std::find_if(pets.begin(), pets.end(), [id](const auto& each) { return each.id == id; });
     if (pet == pets.end()) return;
     sheep.breedName = pet->type;
+    // A newer server may know breeds that this game does not; the sheep then lives as the first breed here, and
+    // the server keeps its own.
+    if (!OvandarConfig::SheepCfg()[sheep.breedName].isObject()) {
+        logs::warning("pet {} is of the unknown breed \"{}\" and lives as {}", id, pet->type, kFallbackBreed);
+        sheep.breedName = std::string(kFallbackBreed);
+    }
     sheep.gender = pet->gender;
     sheep.status = pet->status;
     sheep.wooltime = pet->cooldown1;

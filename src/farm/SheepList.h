@@ -22,6 +22,10 @@ public:
     static constexpr float kStarving = 0.05f;
     static constexpr float kNewSheepCare = 0.4f;
     static constexpr std::string_view kNameTagColour = "[000000]";
+    /// A listed sheep's object is called this followed by its pet id.
+    static constexpr std::string_view kObjectName = "sheep";
+    /// The breed a sheep lives as on this farm when the server names one the breed table does not know.
+    static constexpr std::string_view kFallbackBreed = "AA01001";
 
     /// Makes a sheep from a template id ("Sheep/" + id) for `SpeedGrow`; the spawner sets it. By default the sheep
     /// is made from the template where the lamb stood.

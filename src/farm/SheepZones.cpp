@@ -67,8 +67,9 @@ void Sheep::placeInZone() {
 void Sheep::GoToHell() {
     away = true;
     transform().setPosition({kAway, transform().position().z});
-    // A walk begun on the farm would bring it back into view.
-    if (walker.state == AiState::walk && !feeding) idle();
+    // A walk begun on the farm would bring it back into view, to a meal as much as anywhere.
+    dropMeal();
+    if (walker.state == AiState::walk) idle();
 }
 
 void Sheep::BackFromGrave() {

@@ -4,14 +4,18 @@
 
 #include <array>
 
+#include "base/Random.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "farm/TouchBackground.h"
 #include "farm/look/Puppet.h"
 
 namespace ovandrel {
 namespace {
 
 constexpr std::array kFlags{Walker::kWalk, Walker::kFeed, Walker::kSleep, Walker::kJoy};
+constexpr float kWalkableInwards = 0.5f;
+constexpr int kWalkableTries = 1;
 
 }  // namespace
 
@@ -21,10 +25,13 @@ void Walker::pose(AiState newState, std::string_view flag, EmoState feeling) {
 }
 
 void Walker::gesture(std::string_view flag, EmoState feeling) {
-    if (puppet) {
-        for (std::string_view each : kFlags) puppet->animator().setBool(each, each == flag);
-    }
+    show(flag);
     feel(feeling);
+}
+
+void Walker::show(std::string_view flag) {
+    if (!puppet) return;
+    for (std::string_view each : kFlags) puppet->animator().setBool(each, each == flag);
 }
 
 void Walker::feel(EmoState feeling) {
@@ -47,6 +54,20 @@ void Walker::flip() {
 
 void Walker::face(float from, float x) {
     if ((x < from && lookingRight()) || (x > from && !lookingRight())) flip();
+}
+
+bool Walker::chooseWander(Vec3 at, Draggable& drag) {
+    const Vec3 target = at + Vec3(Random::game().insideUnitCircle() * kWanderReach, 0);
+    if (!TouchBackground::instance()) return false;
+    const Walkable spot = TouchBackground::CloseWalkable(drag, target, kWalkableInwards, kWalkableTries);
+    if (!spot.canWalk) return false;
+    destination = spot.position;
+    face(at.x, destination.x);
+    return true;
+}
+
+float Walker::pause() {
+    return Random::game().between(kShortestPause, kLongestPause);
 }
 
 bool Walker::step(Transform& body, float seconds) const {

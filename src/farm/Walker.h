@@ -8,6 +8,7 @@
 
 namespace ovandrel {
 
+class Draggable;
 class Puppet;
 class Transform;
 
@@ -18,6 +19,10 @@ public:
     /// Closer than this, squared, a walker has arrived.
     static constexpr float kArrivedSquared = 0.1f;
     static constexpr float kHeldPlayback = 4;
+    /// A wander sets off towards a point within this reach of where the creature stands.
+    static constexpr float kWanderReach = 2;
+    static constexpr float kShortestPause = 2;
+    static constexpr float kLongestPause = 4;
 
     // The animator's flags; a pose sets one of them, or none, and clears the others.
     static constexpr std::string_view kWalk = "walk";
@@ -38,6 +43,8 @@ public:
     void pose(AiState newState, std::string_view flag, EmoState feeling);
     /// The pose and the bubble alone; the state stays.
     void gesture(std::string_view flag, EmoState feeling);
+    /// The pose alone; the bubble and the state stay.
+    void show(std::string_view flag);
     void feel(EmoState feeling);
     /// 4 while the creature is held, 1 otherwise.
     void setPlayback(float speed);
@@ -46,6 +53,12 @@ public:
     void flip();
     /// Turns towards `x` when it lies on the other side; an equal x leaves the facing alone.
     void face(float from, float x);
+
+    /// Picks a free spot near a random point within reach of `at` and turns towards it; false when the farm has no
+    /// free spot there, or no farm view is running.
+    bool chooseWander(Vec3 at, Draggable& drag);
+    /// The random rest between two passes of a behaviour loop, seconds.
+    static float pause();
 
     /// Moves `body` one step of `seconds` towards the destination, never past it; true once there.
     bool step(Transform& body, float seconds) const;

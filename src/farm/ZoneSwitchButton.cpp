@@ -2,10 +2,10 @@
 
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "farm/FeedBar.h"
 #include "farm/ZoneSwitcher.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
-#include "ui/tween/TweenAlpha.h"
 
 namespace ovandrel {
 
@@ -29,7 +29,7 @@ void ZoneSwitchButton::SwitchButton() {
 }
 
 Routine ZoneSwitchButton::Swap() {
-    if (GameObject* bar = feedBar.get()) TweenAlpha::begin(*bar, kFeedBarFade, 0);
+    if (FeedBar* bar = feedBar.get()) bar->Hide();
     ZoneSwitchButton* other = neigbor.get();
     if (!other) co_return;
     other->gameObject().setActive(true);

@@ -6,6 +6,7 @@
 
 namespace ovandrel {
 
+class FeedBar;
 class GameObject;
 class Widget;
 class ZoneSwitcher;
@@ -16,15 +17,13 @@ class ZoneSwitchButton : public MBehaviour {
 public:
     /// The swap covers this share of the way per second.
     static constexpr float kSwapRate = 1.6f;
-    /// How long the feed bar takes to fade out, seconds.
-    static constexpr float kFeedBarFade = 0.3f;
 
     Handle<ZoneSwitcher> switcher;
     Handle<Widget> mySprite;
     bool up = false;
     Handle<ZoneSwitchButton> neigbor;
     /// Faded out when the buttons swap.
-    Handle<GameObject> feedBar;
+    Handle<FeedBar> feedBar;
 
     /// The alpha of the button's picture; 0 without one.
     float alpha() const;

@@ -18,7 +18,6 @@
 #include "platform/Platform.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
-#include "state/Reminders.h"
 #include "state/SaveData.h"
 #include "state/SettingData.h"
 #include "ui/Label.h"
@@ -43,7 +42,6 @@ using TextLocalization::Language;
 
 constexpr int kLogAfterTutorial = 12;
 constexpr int kCheckinFromStage = 2;
-constexpr const char* kAccountRecord = "log";
 constexpr const char* kServerDate = "MM-dd-yyyy";
 const char* const kLeaderboards[] = {"playerLvl", "dailyRevenue", "sheepUnlocked"};
 
@@ -101,7 +99,6 @@ void FarmController::awake() {
     SheepList::nameTag.connect(bound(&FarmController::addNameTag));
     SaveData::updateHUD.connect(bound(&FarmController::updateHUD));
     SheepEvents::inspect.connect(bound(&FarmController::Observe));
-    Reminders::reschedule.connect(bound(&FarmController::UpdateLocalNotifications));
 }
 
 void FarmController::addNameTag(Sheep& sheep, std::string text) {
@@ -286,7 +283,7 @@ void FarmController::Logout() {
 
 void FarmController::OnConfirmLogout(bool confirm) {
     if (!confirm) return;
-    Platform::current().preferences.remove(kAccountRecord);
+    Platform::current().preferences.remove(MorVaneLogin::kAccountRecord);
     Restart();
 }
 

@@ -31,7 +31,6 @@ using MorVaneLogin::OptionalText;
 using SystemSettings::SettingData;
 using TextLocalization::Language;
 
-constexpr const char* kAccountRecord = "log";
 constexpr std::size_t kJapaneseLogo = 0;
 constexpr std::size_t kChineseLogo = 1;
 
@@ -125,7 +124,7 @@ void OvandarInit::pKeyUpdated(OptionalText error, OptionalText /*message*/) {
     if (!error) MorvaneConnection::TcpNetwork::instance().setkey();
     GameObject* quick = normalLogin_.get();
     GameObject* fresh = newAccount_.get();
-    const bool hasAccount = Platform::current().preferences.has(kAccountRecord);
+    const bool hasAccount = Platform::current().preferences.has(MorVaneLogin::kAccountRecord);
     if (Label* id = idLabel.get()) {
         const std::string& pid = SaveData::instance().playerID;
         id->setText(hasAccount && !pid.empty() ? "ID " + pid : std::string());

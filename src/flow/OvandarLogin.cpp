@@ -25,7 +25,6 @@ using MorVaneLogin::OptionalText;
 using TextLocalization::Language;
 
 constexpr const char* kClick = "Click";
-constexpr const char* kAccountRecord = "log";
 constexpr const char* kDeviceNotMatched = "Device not matched";
 constexpr const char* kWrongPassword = "Incorrect ID/Password";
 
@@ -76,7 +75,7 @@ void OvandarLogin::PressedBehaviour(bool pressed) {
             break;
         case LoginType::Register:
             save.playerName = generatedName();
-            Platform::current().preferences.remove(kAccountRecord);
+            Platform::current().preferences.remove(MorVaneLogin::kAccountRecord);
             break;
     }
     if (GameObject* panel = parentPanel.get()) panel->setActive(false);

@@ -34,7 +34,10 @@ void RenamePanel::OnConfirm(bool confirm) {
 
 void RenamePanel::OnNickChange(MorVaneLogin::OptionalText error, MorVaneLogin::OptionalText message) {
     Loading::Hide();
-    if (!error && message) SaveData::instance().playerName = *message;
+    if (!error && message) {
+        SaveData::instance().playerName = *message;
+        SaveData::updateHUD.emit();
+    }
     gameObject().setActive(false);
 }
 

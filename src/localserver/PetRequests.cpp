@@ -60,11 +60,12 @@ Json harvest(ServerRequest& request, const farm::Pet& pet) {
 }
 
 /// The life stages move one way: a lamb grows up (or falls sick as it does), an adult falls sick or grows old, a
-/// sick sheep is cured, grows old or dies, an old one dies. A sheep that is away in a building stays as it is.
+/// sick sheep is cured, grows old or dies, an old one dies. A lamb left alone long enough is found old or dead. A
+/// sheep that is away in a building stays as it is.
 bool allowedStep(int from, int to) {
     if (to == farm::kSold) return from < farm::kParked;
     switch (from) {
-        case farm::kLamb: return to == farm::kAdult || to == farm::kSick;
+        case farm::kLamb: return to == farm::kAdult || to == farm::kSick || to == farm::kOld || to == farm::kGhost;
         case farm::kAdult: return to == farm::kSick || to == farm::kOld || to == farm::kGhost;
         case farm::kSick: return to == farm::kAdult || to == farm::kOld || to == farm::kGhost;
         case farm::kOld: return to == farm::kGhost;

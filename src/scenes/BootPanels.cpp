@@ -24,7 +24,6 @@ constexpr float kInner = 520;
 constexpr Vec2 kWideButton{360, Theme::kButtonHeight};
 constexpr Vec2 kHalfButton{240, Theme::kButtonHeight};
 constexpr Vec2 kInput{kInner, 80};
-constexpr std::size_t kNameLimit = 16;
 constexpr std::size_t kIdLimit = 11;
 constexpr std::size_t kPasswordLimit = 32;
 
@@ -90,7 +89,7 @@ GameObject& BootPanels::recoverPanel(Transform& root) {
 GameObject& BootPanels::namePanel(Transform& root) {
     Theme::PanelParts panel = hiddenPanel(root, "namePanel", {600, 460}, "enterName", true);
     TextInput& name = SceneParts::inputBox(panel.content, "nameInput", kInput, {0, 60});
-    name.setLimit(kNameLimit);
+    name.setLimit(SceneParts::kNameLimit);
     Theme::FaceParts start =
         SceneParts::face(panel.content, "nameStart", Colour::green, kWideButton, "start", {0, -90});
     start.object.addComponent<OvandarRegister>().setup(name, panel.object, start.face);
@@ -121,7 +120,7 @@ GameObject& BootPanels::signInSheet(Transform& root) {
     standIn.setColor(Theme::kTextSoft);
     SceneParts::text(panel.content, "signInCaption", "nameHint", Theme::kSmallText, {kInner, 36}, {0, 96});
     TextInput& name = SceneParts::inputBox(panel.content, "signInName", kInput, {0, 30});
-    name.setLimit(kNameLimit);
+    name.setLimit(SceneParts::kNameLimit);
     SignInSheet& sheet = panel.object.addComponent<SignInSheet>();
     sheet.setParts(panel.title, name);
     Theme::ButtonParts ok =

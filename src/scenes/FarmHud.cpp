@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "flow/FarmController.h"
+#include "scenes/RenameWindow.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/Theme.h"
@@ -60,11 +61,15 @@ std::string iconFile(const std::string& name) {
     return "Art/Icons/" + name + ".svg";
 }
 
-// The name plate with the level badge overlapping its left end, as a player's card.
-void addPlate(Transform& hud, FarmController::Parts& parts) {
+// The name plate with the level badge overlapping its left end, as a player's card; a tap on it renames the farm.
+void addPlate(Transform& hud, FarmController::Parts& parts, GameObject& renameWindow) {
     GameObject& corner =
         anchored(hud, "playerCard", Anchor::kTopLeft, {kMargin.x + kPlateSize.x / 2, -kMargin.y - kPlateSize.y / 2});
-    Theme::sprite(corner, "nameplate", kPlateSize);
+    UiSprite& plate = Theme::sprite(corner, "nameplate", kPlateSize);
+    corner.addComponent<TouchArea>();
+    OpenPanelButton& rename = corner.addComponent<OpenPanelButton>();
+    static_cast<PressTint&>(rename).setTarget(plate);
+    rename.setTarget(&renameWindow);
     const float textLeft = -kPlateSize.x / 2 + kBadgeSize + 28;
     const float textWidth = kPlateSize.x / 2 - textLeft - 20;
     const float textCentre = textLeft + textWidth / 2;
@@ -175,14 +180,14 @@ FarmInterface addFarmHud(Transform& interface) {
         return tag;
     };
 
-    addPlate(hud.transform(), parts);
+    GameObject& panels = GameObject::create("panels", interface);
+    addPlate(hud.transform(), parts, addRenameWindow(panels.transform()));
     parts.coinLabel = &addPill(hud.transform(), "coin", "coin", 0);
     parts.gemLabel = &addPill(hud.transform(), "gem", "gem", kPillSize.y + kPillGap);
     addButtonBar(hud.transform());
     GameObject& settingsCorner = addSettingsButton(hud.transform());
-    panelButtonOf(settingsCorner).setTarget(&addSettingsPanel(hud.transform()));
+    panelButtonOf(settingsCorner).setTarget(&addSettingsPanel(panels.transform()));
 
-    GameObject& panels = GameObject::create("panels", interface);
     addSharedWidgets(interface);
     hud.addComponent<FarmController>().setParts(parts);
     return {hud.transform(), panels.transform()};

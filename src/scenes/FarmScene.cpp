@@ -18,7 +18,9 @@
 #include "farm/ZoneSwitchButton.h"
 #include "farm/ZoneSwitcher.h"
 #include "scenes/FarmHud.h"
+#include "scenes/FarmLife.h"
 #include "scenes/SheepPanels.h"
+#include "scenes/SpawnerLayout.h"
 #include "ui/Anchor.h"
 #include "ui/TouchArea.h"
 #include "ui/UiRoot.h"
@@ -236,6 +238,8 @@ void buildFarmScene(Scene& scene) {
     addZones(scene, camera, background, interface);
     addSheepTools(scene);
     const FarmInterface farm = addFarmHud(interface);
+    addFarmLife(scene, farm);
+    addSheepSpawner(scene, farm);
     addSheepPanels(farm);
 }
 

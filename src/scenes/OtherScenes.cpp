@@ -10,6 +10,7 @@
 #include "flow/SkipTerms.h"
 #include "scenes/SceneParts.h"
 #include "state/SettingData.h"
+#include "state/SoundSettings.h"
 #include "state/TextAsset.h"
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
@@ -117,12 +118,16 @@ void buildProgressScene(Scene& scene) {
         SceneParts::button(terms.content, "termsStart", Colour::green, {360, Theme::kButtonHeight}, "start", {0, -330});
     start.button.clicked.connect(bindTo(skip, &SkipTerms::OnTermFinish));
     start.button.clicked.connect(bindTo(terms.object, [&terms = terms.object] { terms.setActive(false); }));
+    // Hidden until the page's start shows it to a Japanese device, so that nobody else can touch it meanwhile.
+    terms.object.setActive(false);
 }
 
+// The sound objects stay for the whole run under their volume settings; a copy brought by a later boot removes itself.
 void buildAudioScene(Scene& scene) {
     GameObject& sound = GameObject::create("Sound", scene);
-    sound.addComponent<AudioManager>();
-    sound.addComponent<MusicPlaylist>(std::vector<std::string>{"Music/Meadow"});
+    SystemSettings::SoundSettings& settings = sound.addComponent<SystemSettings::SoundSettings>();
+    settings.mAudio = &sound.addComponent<AudioManager>();
+    settings.playList = &sound.addComponent<MusicPlaylist>(std::vector<std::string>{"Music/Meadow"});
 }
 
 }  // namespace ovandrel

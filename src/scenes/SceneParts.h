@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ class UiSprite;
 /// The pieces that every scene of the game is laid out with, beyond the theme's panels and buttons.
 class SceneParts {
 public:
+    /// The longest name a player may give a farm, in characters.
+    static constexpr std::size_t kNameLimit = 16;
+
     /// The interface camera of a scene and the root of its interface, drawn by it.
     struct Interface {
         Camera& camera;

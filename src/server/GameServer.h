@@ -22,6 +22,9 @@ class TcpForm;
 
 namespace ovandrel::MorVaneLogin {
 
+/// The preferences key of the account record, whose first nine characters are the account id.
+inline constexpr const char* kAccountRecord = "log";
+
 /// The game's client of its game server: every request as a static call, and the server's copy of the farm (player,
 /// pets, plots, catalogues, mail, boards, friends) as caches on one object that survives scene loads. Arrays and
 /// JSON objects are handed out by reference for readers to change in place; single records are handed out as copies.

@@ -11,8 +11,6 @@
 
 namespace ovandrel::MorVaneLogin {
 
-/// The preferences key of the account record, whose first nine characters are the account id.
-inline constexpr const char* kAccountRecord = "log";
 inline constexpr std::size_t kAccountIdLength = 9;
 inline constexpr const char* kUnreadableServerTime = "Failed to parse server time";
 

@@ -27,7 +27,6 @@ using SystemSettings::SettingData;
 
 constexpr const char* kDataKey = "data";
 constexpr const char* kBackupKey = "backup";
-constexpr const char* kAccountKey = "log";
 // The food plans share the bit after the six single items.
 constexpr int kFoodBit = 6;
 // A cloud answer shorter than this cannot be a save.
@@ -72,11 +71,11 @@ std::uint32_t accountNumber() {
 // Saves of version 1 and older kept the account only inside the save; quick login needs it as a record of its own.
 void makeAccountRecord(const Json& tree, const std::string& playerID) {
     Preferences& store = MorvaneConnection::platform().preferences;
-    if (tree["saveVersion"].asInt() > 1 || store.has(kAccountKey) || playerID.empty()) return;
+    if (tree["saveVersion"].asInt() > 1 || store.has(MorVaneLogin::kAccountRecord) || playerID.empty()) return;
     std::string id = playerID;
     std::erase(id, '.');
     const std::string pass = GameSecurity::EncryptionHash::Md5Sum(std::to_string(accountNumber()));
-    store.set(kAccountKey, GameSecurity::postData::Encrypt(id + pass));
+    store.set(MorVaneLogin::kAccountRecord, GameSecurity::postData::Encrypt(id + pass));
 }
 
 }  // namespace

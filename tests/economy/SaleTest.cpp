@@ -132,7 +132,9 @@ TEST_F(SaleTest, NamesAndCareComeBackAfterARestart) {
     play("until loginNormal");
     play("tap loginNormal");
     play("until nameLabel");
-    Sheep& back = standOnRanch(id, breed);
+    play("until sheep" + std::to_string(id));
+    const Sheep& back = *GameObject::find("sheep" + std::to_string(id))->getComponent<Sheep>();
+    EXPECT_EQ(back.breedName, breed);
     EXPECT_EQ(back.sheepName, name);
     EXPECT_NEAR(back.happiness, 0.8f, 0.01f) << "the care bought before, less a moment away";
 }

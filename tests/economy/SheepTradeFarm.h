@@ -7,10 +7,9 @@
 
 #include "base/Json.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "farm/Sheep.h"
 #include "farm/SheepList.h"
-#include "farm/look/SheepTemplates.h"
+#include "farm/spawner/SheepSpawner.h"
 #include "server/GameServer.h"
 #include "state/SaveData.h"
 #include "support/NewFarm.h"
@@ -65,11 +64,9 @@ protected:
         return sheep;
     }
 
-    /// The sheep of a server pet made and listed on the ranch, as the spawner does at the farm's start.
+    /// The sheep of a server pet made by the farm's spawner and listed, as it does at the farm's start.
     Sheep& standOnRanch(int id, const std::string& breed) {
-        GameObject* object = Templates::instantiate(std::string(SheepTemplates::kSheep) + breed, kOnRanch);
-        object->setName("sheep" + std::to_string(id));
-        Sheep& sheep = *object->getComponent<Sheep>();
+        Sheep& sheep = *SheepSpawner::AddSheep(breed);
         SheepList::AddSheep(sheep, id);
         player.wait(kSettle);
         return sheep;
@@ -97,7 +94,6 @@ protected:
         play("until observePanel");
     }
 
-    static constexpr Vec3 kOnRanch{4, -10, 0};
     static constexpr int kDrawPrice = 400;
     static constexpr int kPatience = 300;
     static constexpr double kStep = 0.05;

@@ -75,6 +75,71 @@ TEST_F(SheepListTest, TheTimeAwayIsSettledOnTheRestoredRecord) {
     }
 }
 
+TEST_F(SheepListTest, AnAbsenceSettlesAsInTheWorkedFigures) {
+    // A breed that empties in two hours, fed half an hour before the save.
+    Json breeds = OvandarConfig::SheepCfg();
+    Json quick = breeds[std::string(kBreed)].clone();
+    quick.set("hunger", 120);
+    breeds.set("TT00120", quick);
+    struct Case {
+        const char* name;
+        double minutesAway;
+        double minutesBefore;
+        float care;
+        float hunger;
+        float careAfter;
+        bool clock;
+    };
+    const Case cases[] = {
+        {"an hour away", 60, 30, 0.5f, 0.25f, 0.5f - 0.015f, true},
+        {"three hours away", 180, 30, 0.5f, 0, 0.5f - 0.195f, false},
+        {"ten hours away from little health", 600, 30, 0.1f, 0, 0, false},
+        {"fed after the server's now", 60, -120, 0.5f, 1, 0.5f - 0.015f, true},
+    };
+    int id = 20;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        keep(std::to_string(id), record(each.minutesAway, each.minutesBefore, each.care));
+        MorVaneLogin::Pet pet;
+        pet.id = id;
+        pet.type = "TT00120";
+        pet.status = Sheep::kAdult;
+        GameServer::PetList().push_back(pet);
+        Sheep& subject = sheep();
+        SheepList::AddSheep(subject, id++);
+        EXPECT_NEAR(subject.hunger, each.hunger, 1e-4f);
+        EXPECT_NEAR(subject.health, each.careAfter, 1e-4f);
+        EXPECT_NEAR(subject.happiness, each.careAfter, 1e-4f);
+        EXPECT_EQ(subject.hasHungerClock(), each.clock);
+    }
+}
+
+TEST_F(SheepListTest, ADamagedRecordLoadsWithSoundDefaults) {
+    Json fields = record(60, 30);
+    fields.set("birthtime", "13-45-2026 99:00:00");
+    fields.remove("feedtime");
+    fields.set("favefood", Json::array({2, 7, 3, 8}));
+    fields.set("knownfood", Json::array({2}));
+    keep("1", fields);
+    Sheep& subject = listed(1);
+    EXPECT_EQ(subject.sheepName, "Flora");
+    EXPECT_EQ(subject.birthtime, now()) << "an unreadable birth counts from now";
+    EXPECT_EQ(subject.favefood, (std::vector<int>{2, 7})) << "two favourites at most";
+    EXPECT_EQ(subject.knownfood, (std::vector<int>{2, 0}));
+    EXPECT_EQ(subject.feedtime, SaveData::instance().timeStamp) << "without a meal, fed when saved";
+}
+
+TEST_F(SheepListTest, ASheepRestoredInTheBarnLandsOnItsFloorNearItsMiddle) {
+    background->MovableArea.push_back(&area({-35.77f, -9.72f, 0}, {12, 10, 10}));
+    Json fields = record(10, 10);
+    fields.set("zone", "1");
+    keep("1", fields);
+    const Sheep& subject = listed(1);
+    const Vec3 at = subject.transform().position();
+    const Vec2 off = Vec2(at) - Vec2(-35.77f, -9.72f);
+    EXPECT_LE(off.x * off.x + off.y * off.y, 16.0f);
+}
+
 TEST_F(SheepListTest, ANewSheepIsNamedAndStartsHungryEnoughToEat) {
     Sheep& lamb = listed(1, Sheep::kLamb);
     EXPECT_FALSE(lamb.sheepName.empty());

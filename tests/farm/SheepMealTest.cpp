@@ -56,6 +56,23 @@ TEST_F(SheepMealTest, AHungrySheepLetGoNextToFoodWalksToItEatsItAndIsFull) {
     EXPECT_TRUE(subject.hasHungerClock());
 }
 
+TEST_F(SheepMealTest, ASheepSoldWhileItEatsHearsNothingMoreFromItsFoodOrItsClock) {
+    Sheep& subject = listed(1, Sheep::kLamb);
+    subject.hunger = 0.3f;
+    subject.hungerUpdate();
+    Handle<Feed> meal = &food();
+    play(0.1);
+    subject.onPress(false);
+    ASSERT_TRUE(subject.isFeeding());
+    play(2.5);  // at the food, which has begun to fade
+    Handle<Sheep> gone = &subject;
+    SheepList::RemoveSheep(subject);
+    play(8);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(meal) << "the food fades away all the same";
+    EXPECT_TRUE(SaveData::instance().Sheeps.empty());
+}
+
 TEST_F(SheepMealTest, TheFeedBuildingAddsToEveryMealByItsRank) {
     EXPECT_EQ(Feed::GetBuildingBonus(), 0);
     MorVaneLogin::GameServer::BuildList().push_back({.id = 1, .type = "BD04", .rank = 4});

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/ScriptPlayer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "flow/FarmController.h"
 #include "flow/SceneNumbers.h"
 #include "flow/SysSettingPanel.h"
@@ -13,8 +17,10 @@
 #include "state/Language.h"
 #include "state/SaveData.h"
 #include "state/SettingData.h"
+#include "state/SoundSettings.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/TextInput.h"
 #include "widgets/ConfirmationWindow.h"
 
 namespace ovandrel {
@@ -44,6 +50,16 @@ protected:
         const Label* label = object ? object->getComponent<Label>() : nullptr;
         if (!label) ADD_FAILURE() << name << " shows no text";
         return label ? label->text() : std::string();
+    }
+    /// The text of a label as the player reads it, without its mark-up.
+    static std::string shownText(const char* name) {
+        const GameObject* object = GameObject::find(name);
+        const Label* label = object ? object->getComponent<Label>() : nullptr;
+        return label ? label->plainText() : std::string();
+    }
+    static bool showsNow(const char* name) {
+        const GameObject* object = GameObject::find(name);
+        return object && object->activeInHierarchy();
     }
     static float tagAlpha() { return GameObject::find("nameTags")->getComponent<Panel>()->alpha(); }
     static int activeScene() { return Engine::instance().scenes().active().buildIndex(); }
@@ -99,6 +115,33 @@ TEST_F(FarmControllerTest, ANewNameTagChoiceTakesOverAFadeStillRunning) {
     EXPECT_EQ(tagAlpha(), 1);
 }
 
+TEST_F(FarmControllerTest, AFarmPastItsFirstStepsIsPaidTheDaysCheckInAsItsLineShows) {
+    EXPECT_EQ(activeScene(), kFarmScene);
+    ASSERT_TRUE(GameServer::playerInfo().canCheckin) << "a new farm has not checked in today, nor been offered it";
+    const int coins = SaveData::instance().coin;
+    SaveData::SetTutorialStage(2);
+    Engine::instance().scenes().load(kFarmScene);
+    play("until dialogLabel");
+    player.wait(4);
+    const int reward = GameServer::playerInfo().checkinRewardO;
+    ASSERT_GT(reward, 0);
+    std::string line = Language::text("checkinSalary");
+    line.replace(line.find("NN"), 2, std::to_string(reward));
+    EXPECT_EQ(shownText("dialogLabel"), line);
+    EXPECT_EQ(SaveData::instance().coin, coins + reward);
+    EXPECT_FALSE(GameServer::playerInfo().canCheckin);
+}
+
+TEST_F(FarmControllerTest, AfterTheTutorialUnreadMailIsAnnouncedOnceAsTheFarmStarts) {
+    SaveData::SetTutorialStage(12);
+    Engine::instance().scenes().load(kFarmScene);
+    play("until dialogLabel");
+    player.wait(4);
+    EXPECT_EQ(shownText("dialogLabel"), Language::text("newMail"));
+    play("read");
+    EXPECT_FALSE(showsNow("dialogLabel")) << "one line, however many mails wait";
+}
+
 TEST_F(FarmControllerTest, AMailboxWithUnreadMailIsNotAskedAgain) {
     farm().mailrefresh();
     player.wait(2 * FarmController::kMailRetryDelay);
@@ -116,6 +159,53 @@ TEST_F(FarmControllerTest, AFarmBoundToNoAccountWarnsBeforeLoggingOutAndThenForg
     EXPECT_FALSE(Platform::current().preferences.has("log"));
     EXPECT_EQ(FarmController::instance(), nullptr);
     play("until loginRegister");
+}
+
+TEST_F(FarmControllerTest, TheMusicPlaysOnTheFarmAndGoesOnUnbrokenThroughALogout) {
+    using SystemSettings::SoundSettings;
+    SoundSettings* sound = SoundSettings::instance();
+    ASSERT_NE(sound, nullptr) << "the title's sound stays for the farm";
+    EXPECT_EQ(sound->playList->playing(), "Music/Meadow");
+
+    SoundSettings::updateVolume(1, 0.25f);
+    player.wait(1);
+    EXPECT_FLOAT_EQ(sound->playList->volume(), 0.25f) << "the settings' preview reaches the music";
+
+    play("tap settings");
+    play("tap logout");
+    ConfirmationWindow::Confirm(true);
+    play("until loginRegister");
+    EXPECT_EQ(SoundSettings::instance(), sound) << "the boot's new copy of the sound removed itself";
+    const Scene& kept = Engine::instance().scenes().kept();
+    int copies = 0;
+    for (std::size_t i = 0; i < kept.rootCount(); ++i) copies += kept.root(i).name() == "Sound";
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(FarmControllerTest, TappingTheNamePlateRenamesTheFarmOnTheServerAfterAYes) {
+    const std::string before = SaveData::instance().playerName;
+    auto typeOver = [](const char* name) {
+        GameObject::find("renameInput")->getComponentInChildren<TextInput>(true)->setText(name);
+    };
+    play("tap playerCard");
+    GameObject* window = GameObject::find("renamePanel");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GameObject::find("renameInput")->getComponentInChildren<TextInput>(true)->text(), before);
+    typeOver("Clover Hill");
+    play("tap renameConfirm");
+    ConfirmationWindow::Confirm(false);
+    player.wait(0.5);
+    EXPECT_FALSE(window->activeSelf()) << "a no closes the window";
+    EXPECT_EQ(textOf("nameLabel"), before);
+
+    play("tap playerCard");
+    typeOver("Clover Hill");
+    play("tap renameConfirm");
+    ConfirmationWindow::Confirm(true);
+    player.wait(1);
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(SaveData::instance().playerName, "Clover Hill");
+    EXPECT_EQ(textOf("nameLabel"), "Clover Hill") << "the plate shows the new name at once";
 }
 
 TEST_F(FarmControllerTest, ComingBackAfterMoreThanAQuarterOfAnHourStartsOver) {

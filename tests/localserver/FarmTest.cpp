@@ -214,5 +214,17 @@ TEST_F(Farm, evolutionFollowsTheBreedTable) {
     EXPECT_FALSE(ok("pet", evolve).contains("error"));
 }
 
+TEST_F(Farm, aLambLeftLongEnoughIsFoundOldOrDeadAndStaysSo) {
+    for (int stage : {2, 4}) {
+        const Json lamb = ok("drawPet", with(R"({"version":2,"currency":"coin","amount":1200,"pool":1})"));
+        Json age = with(R"({"action":"updateStatus"})");
+        age.set("petID", lamb["petID"]);
+        age.set("newValue", stage);
+        EXPECT_FALSE(ok("pet", age).contains("error")) << stage;
+        age.set("newValue", 1);
+        EXPECT_EQ(refused("pet", age).asString(), "Not allowed for this sheep") << stage;
+    }
+}
+
 }  // namespace
 }  // namespace ovandrel::testing

@@ -51,7 +51,7 @@ TEST_F(Refusals, changeNothing) {
         {"pet", "{\"action\":\"harvest\",\"newValue\":1,\"petID\":" + pet + "}", "Not an adult"},
         {"pet", "{\"action\":\"harvest\",\"newValue\":1,\"petID\":" + grown + "}", "Not ready yet"},
         {"pet", "{\"action\":\"harvest\",\"newValue\":7,\"petID\":" + grown + "}", "No such harvest"},
-        {"pet", "{\"action\":\"updateStatus\",\"newValue\":4,\"petID\":" + pet + "}", "Not allowed for this sheep"},
+        {"pet", "{\"action\":\"updateStatus\",\"newValue\":7,\"petID\":" + pet + "}", "Not allowed for this sheep"},
         {"pet", "{\"action\":\"updateType\",\"newValue\":\"AA05001\",\"petID\":" + pet + "}",
          "This sheep cannot become that breed"},
         {"drawPet", R"({"version":2,"currency":"coin","amount":1,"pool":1})", "No such offer"},

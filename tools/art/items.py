@@ -304,7 +304,7 @@ def item(name):
         b += face(50, 72, 0.85)
         b += circle(58, 28, 12, SUN, ol(4))
         b += circle(58, 28, 6, "#FFE07A")
-    elif name.startswith("food"):  # the feeder, holding more the longer it lasts
+    elif name == "food" or (name.startswith("food") and name[4:].isdigit()):  # the feeder, holding more the longer it lasts
         level = int(name[4:]) if len(name) > 4 else 2
         b += ellipse(64, 110, 48, 8, OUTLINE, 'opacity="0.15"')
         heap = 44 - level * 6
@@ -320,6 +320,20 @@ def item(name):
         b += line_path("M22 84 Q64 92 106 84", "#FFE3A3", 4, 'opacity="0.8"')
         for i in range(level):
             b += circle(64 + (i - (level - 1) / 2) * 14, 98, 4, SUN, ol(2.5))
+    elif name == "foodbox":  # the feeder of the new year: a red treat box with golden trim, heaped with treats
+        b += ellipse(64, 112, 50, 8, OUTLINE, 'opacity="0.15"')
+        b += path(bumpy(64, 62, 38, 14, 9, 0.35, 0), "#E9C46A", ol())
+        b += circle(44, 52, 10, "#FFA53B", ol(3.5)) + gloss(38, 46, 8, 4, 0.8)
+        b += circle(84, 54, 9, "#FFA53B", ol(3.5)) + gloss(79, 48, 7, 3.5, 0.8)
+        b += path("M60 40 C66 30 76 32 78 40 C72 44 64 44 60 40Z", LEAF, ol(3))
+        box = "M16 64 L112 64 L106 108 Q64 114 22 108Z"
+        b += shaded(box, "#E0473C", "box", d, 0.25)
+        b += f'<rect x="10" y="58" width="108" height="14" rx="6" fill="{SUN}" {ol(4)}/>'
+        b += line_path("M22 86 Q64 92 106 86", SUN, 4, 'opacity="0.9"')
+        for x in (30, 98):
+            b += circle(x, 98, 4, SUN, ol(2.5))
+        b += path("M64 80 L74 90 L64 100 L54 90Z", SUN, ol(3.5))
+        b += path("M64 86 L68 90 L64 94 L60 90Z", "#E0473C")
     elif name == "devil":  # the curse a ghost can bring: a small grumpy imp
         b += ellipse(64, 116, 30, 6, OUTLINE, 'opacity="0.15"')
         b += line_path("M92 92 Q114 88 112 66", OUTLINE, 9) + line_path("M92 92 Q114 88 112 66", "#8E4FB8", 4)
@@ -517,7 +531,8 @@ def balloon():
 FEED_NAMES = {1: "hay", 2: "clover bunch", 3: "carrot", 4: "apple", 5: "oat cake", 6: "sweet corn",
               7: "turnip salad", 8: "honey biscuit", 9: "golden wheat"}
 GOODS = ["W001", "P101", "W002", "W003", "P102", "M201"]
-ITEMS = ["doll", "vaccine", "sunny", "cleaner", "dog", "saving", "food1", "food2", "food3", "food4", "food", "devil"]
+ITEMS = ["doll", "vaccine", "sunny", "cleaner", "dog", "saving", "food1", "food2", "food3", "food4", "food", "foodbox",
+         "devil"]
 TOOLS = ["shears", "shears2", "milk", "milk2", "comb", "hand"]
 
 

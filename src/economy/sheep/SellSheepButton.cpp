@@ -6,10 +6,10 @@
 #include "economy/sheep/SoldPanel.h"
 #include "farm/Sheep.h"
 #include "farm/SheepList.h"
+#include "farm/spawner/SheepSpawner.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
 #include "state/OvandarConfig.h"
-#include "state/Reminders.h"
 #include "state/SaveData.h"
 #include "state/TutorialSteps.h"
 #include "widgets/ConfirmationWindow.h"
@@ -91,7 +91,7 @@ void SellSheepButton::onPetSold(OptionalText error, OptionalText /*message*/) {
     GameServer::statsQuery(StatsQuery(StatsAction::set, "sheepSold", save.sheepSoldTotal),
                            bound(&SellSheepButton::onUpdate));
     TutorialSteps::reach(kTutorialBefore, kTutorialAfter);
-    Reminders::reschedule.emit();
+    if (SheepSpawner::remindPlayer) SheepSpawner::remindPlayer();
     SaveData::save();
 }
 
