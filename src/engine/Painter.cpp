@@ -13,10 +13,8 @@ namespace {
 
 // How far a picture's size on the screen may stray from its own and still count as the same.
 constexpr float kSamePixels = 0.5f;
-// The side of the largest textured tile the software renderer is given, in pixels.
+// The longest side, in pixels, of a triangle that the software renderer fills right.
 constexpr float kLargestTile = 128;
-// A picture shown this many times larger than its pixels counts as magnified.
-constexpr float kMagnified = 2;
 
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
@@ -115,52 +113,25 @@ void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, C
     std::array<Vec2, 4> uvs{uvAt(picture, {uvMin.x, uvMax.y}), uvAt(picture, {uvMax.x, uvMax.y}),
                             uvAt(picture, {uvMax.x, uvMin.y}), uvAt(picture, {uvMin.x, uvMin.y})};
     if (!clipUpright(pixels, uvs)) return;
-    if (picture.texture && upright(pixels) && magnified(picture.texture, pixels, uvs)) {
-        tile(pixels, uvs, tint);
-        return;
-    }
-    quad(pixels, uvs, tint);
-}
-
-void Painter::quad(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint) {
-    const int base = static_cast<int>(vertices_.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) vertices_.push_back(pixelVertex(pixels[i], tint, uvs[i]));
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
-}
-
-bool Painter::upright(const std::array<Vec2, 4>& pixels) {
-    return pixels[0].y == pixels[1].y && pixels[3].y == pixels[2].y && pixels[0].x == pixels[3].x &&
-           pixels[1].x == pixels[2].x;
-}
-
-bool Painter::magnified(SDL_Texture* texture, const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs) {
-    int width = 0;
-    int height = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
-    const Vec2 shown = glm::abs(pixels[2] - pixels[0]);
-    const Vec2 texels = glm::abs(uvs[2] - uvs[0]) * Vec2(width, height);
-    const bool large = shown.x > kLargestTile || shown.y > kLargestTile;
-    return large && (shown.x > kMagnified * texels.x || shown.y > kMagnified * texels.y);
-}
-
-// The software renderer misreads the texture of a large triangle that magnifies a small part of its picture, past
-// the picture and even past the texture's memory: such a picture goes as tiles small enough for it.
-void Painter::tile(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint) {
-    const Vec2 size = glm::abs(pixels[2] - pixels[0]);
-    const int across = std::max(1, static_cast<int>(std::ceil(size.x / kLargestTile)));
-    const int down = std::max(1, static_cast<int>(std::ceil(size.y / kLargestTile)));
-    const auto point = [&](float s, float t) {
-        return Vec2(glm::mix(pixels[0].x, pixels[1].x, s), glm::mix(pixels[0].y, pixels[3].y, t));
+    // The software renderer fills a large triangle wrongly, with pixels from elsewhere: a large upright picture, such
+    // as the middle of a panel, goes as tiles, each with its share of the texture.
+    const bool upright = pixels[0].y == pixels[1].y && pixels[0].x == pixels[3].x;
+    const auto tiles = [upright](float extent) {
+        return upright ? std::max(1, static_cast<int>(std::ceil(std::abs(extent) / kLargestTile))) : 1;
     };
-    const auto uv = [&](float s, float t) { return uvs[0] + (uvs[1] - uvs[0]) * s + (uvs[3] - uvs[0]) * t; };
+    const int across = tiles(pixels[1].x - pixels[0].x);
+    const int down = tiles(pixels[3].y - pixels[0].y);
+    const auto at = [](const std::array<Vec2, 4>& quad, float s, float t) {
+        return quad[0] + (quad[1] - quad[0]) * s + (quad[3] - quad[0]) * t;
+    };
     for (int row = 0; row < down; ++row) {
-        const float t0 = static_cast<float>(row) / static_cast<float>(down);
-        const float t1 = static_cast<float>(row + 1) / static_cast<float>(down);
         for (int column = 0; column < across; ++column) {
-            const float s0 = static_cast<float>(column) / static_cast<float>(across);
-            const float s1 = static_cast<float>(column + 1) / static_cast<float>(across);
-            quad({point(s0, t0), point(s1, t0), point(s1, t1), point(s0, t1)},
-                 {uv(s0, t0), uv(s1, t0), uv(s1, t1), uv(s0, t1)}, tint);
+            const Vec2 low{static_cast<float>(column) / across, static_cast<float>(row) / down};
+            const Vec2 high{static_cast<float>(column + 1) / across, static_cast<float>(row + 1) / down};
+            const int base = static_cast<int>(vertices_.size());
+            for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
+                vertices_.push_back(pixelVertex(at(pixels, corner.x, corner.y), tint, at(uvs, corner.x, corner.y)));
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/NumberFormat.h"
 #include "economy/sheep/ObservePanel.h"
+#include "economy/trophies/TrophyPanel.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -209,8 +210,8 @@ void FarmController::OnCheckinDialog(bool /*result*/) {
 }
 
 void FarmController::AchievementUnlocked(OptionalText /*error*/, OptionalText /*message*/) {
-    if (trophyAlerted || !tutorialDone()) return;
-    trophyAlerted = true;
+    if (TrophyPanel::alerted || !tutorialDone()) return;
+    TrophyPanel::alerted = true;
     TextEffect::QueueRed(Language::text("earned"));
     invoke(&FarmController::OpenTrophy, kTrophyDelay);
 }
@@ -292,6 +293,7 @@ void FarmController::Restart() {
     Feed::ResetStatic();
     SaveData::Release();
     TextEffect::Release();
+    TrophyPanel::alerted = false;
     _instance = nullptr;
     Engine::instance().scenes().load(kBootScene);
 }

@@ -36,9 +36,6 @@ public:
     /// Away longer than this, the game starts over when the player comes back.
     static constexpr double kRestartMinutes = 15;
 
-    /// Set once a trophy alert has shown; the trophy panel lowers it when the player has seen the trophies.
-    static inline bool trophyAlerted = false;
-
     static FarmController* instance() { return _instance.get(); }
     /// The farm log of this process, oldest first.
     static const std::vector<std::string>& logs() { return logs_(); }
@@ -61,7 +58,8 @@ public:
         std::function<Label&()> makeNameTag;
     };
     void setParts(const Parts& parts);
-    const Parts& parts() const { return parts_; }
+    /// The parts handed over so far; panels built after the display join here.
+    Parts& parts() { return parts_; }
     const Camera* UiCamera() const { return parts_.UiCamera; }
 
     void updateHUD();

@@ -98,7 +98,7 @@ Json checkIn(ServerRequest& request) {
 
 Json customerService(ServerRequest& request) {
     if (!request.body.contains("message")) {
-        SQLite::Statement query{request.db, "SELECT message, from_player FROM qna WHERE pid = ? ORDER BY id"};
+        SQLite::Statement query{request.db, "SELECT message, from_player FROM qna WHERE pid = ? ORDER BY id DESC"};
         query.bind(1, request.pid);
         Json messages = Json::array();
         while (query.executeStep()) {

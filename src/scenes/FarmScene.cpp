@@ -19,7 +19,9 @@
 #include "farm/ZoneSwitcher.h"
 #include "scenes/FarmHud.h"
 #include "scenes/FarmLife.h"
+#include "scenes/FarmTutorial.h"
 #include "scenes/SheepPanels.h"
+#include "scenes/SocialPanels.h"
 #include "scenes/SpawnerLayout.h"
 #include "ui/Anchor.h"
 #include "ui/TouchArea.h"
@@ -241,6 +243,8 @@ void buildFarmScene(Scene& scene) {
     addFarmLife(scene, farm);
     addSheepSpawner(scene, farm);
     addSheepPanels(farm);
+    addSocialPanels(farm);
+    addFarmTutorial(scene, farm);
 }
 
 }  // namespace ovandrel

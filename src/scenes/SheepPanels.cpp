@@ -13,9 +13,7 @@ void addSheepPanels(const FarmInterface& farm) {
     GameObject& inspection = addInspectionPanel(farm.panels, sold);
     FarmController* controller = farm.hud.gameObject().getComponent<FarmController>();
     if (!controller) return;
-    FarmController::Parts parts = controller->parts();
-    parts.observePanel = &inspection;
-    controller->setParts(parts);
+    controller->parts().observePanel = &inspection;
 }
 
 }  // namespace ovandrel

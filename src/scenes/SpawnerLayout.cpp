@@ -44,8 +44,6 @@ constexpr Display kDisplays[] = {{"sunnyDoll", "sunny", {-7, -7, 0}},
                                  {"vaccine", "vaccine", {-5.4f, -7, 0}},
                                  {"savingPlan", "saving", {-3.8f, -7, 0}}};
 
-constexpr float kCrossSize = 96;
-
 void standOnGround(GameObject& object, const std::string& art) {
     Sprite& sprite = object.addComponent<Sprite>(kItemArt + art + ".svg");
     sprite.pivot = kStandingPivot;
@@ -112,12 +110,6 @@ void addSheepSpawner(Scene& scene, const FarmInterface& farm) {
     spawner.snow = addOverlay(weather.transform(), "snow");
     spawner.rain = addOverlay(weather.transform(), "rain");
     spawner.famine = addOverlay(weather.transform(), "famine");
-
-    GameObject& cross = GameObject::create("cross", farm.panels);
-    cross.addComponent<UiSprite>().setSpriteName(std::string(kOverlayArt) + "cross.svg");
-    cross.getComponent<UiSprite>()->setSize(Vec2(kCrossSize));
-    cross.setActive(false);
-    spawner.cross = &cross;
     connectFarm();
 }
 

@@ -5,6 +5,7 @@
 
 #include "SheepFixture.h"
 #include "engine/Templates.h"
+#include "farm/FeedBar.h"
 #include "farm/spawner/SheepSpawner.h"
 #include "state/SaveData.h"
 #include "ui/TouchArea.h"
@@ -205,34 +206,27 @@ TEST_F(SheepSpawnerTest, AFamineCrossesOutItsFeedAndAStoredFeedOutOfRangeBlocksN
     SaveData& state = SaveData::instance();
     state.currentEvent = FarmEventEnum::famine;
     state.eventTime = GameServer::ServerTime().addMinutes(10);
-    std::vector<TouchArea*> buttons;
-    GameObject& object = GameObject::create("SheepSpawner");
-    spawner = &object.addComponent<SheepSpawner>();
-    for (std::size_t i = 0; i < spawner->feeds.size(); ++i) {
-        GameObject& button = GameObject::create("feed" + std::to_string(i));
-        buttons.push_back(&button.addComponent<TouchArea>());
-        spawner->feeds[i] = &button;
+    GameObject& holder = GameObject::create("feedBar");
+    FeedBar& bar = holder.addComponent<FeedBar>();
+    for (int i = 0; i < AwayEvents::kFeeds; ++i) {
+        GameObject& feed = GameObject::create("feed" + std::to_string(i + 1), holder.transform());
+        feed.addComponent<TouchArea>();
+        bar.feeds.emplace_back(&feed);
     }
-    GameObject& cross = GameObject::create("cross");
-    cross.setActive(false);
-    spawner->cross = &cross;
     state.eventArg = 4;
+    Handle<GameObject> last = &GameObject::create("SheepSpawner");
+    spawner = &last->addComponent<SheepSpawner>();
     frame();
-    EXPECT_TRUE(cross.activeSelf());
-    EXPECT_EQ(cross.transform().parent(), &buttons[4]->transform());
-    for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->enabled(), i != 4) << i;
+    EXPECT_EQ(bar.blocked(), 4) << "the bar crosses out the famine's feed";
 
-    Handle<GameObject> last = &object;
     for (int stored : {9, -1}) {
-        buttons[4]->setEnabled(true);
+        bar.Unblock();
         state.eventArg = stored;
         last->destroy();
-        GameObject& again = GameObject::create("SheepSpawner");
-        last = &again;
-        SheepSpawner& next = again.addComponent<SheepSpawner>();
-        for (std::size_t i = 0; i < buttons.size(); ++i) next.feeds[i] = &buttons[i]->gameObject();
+        last = &GameObject::create("SheepSpawner");
+        last->addComponent<SheepSpawner>();
         frame();
-        for (TouchArea* each : buttons) EXPECT_TRUE(each->enabled()) << stored;
+        EXPECT_EQ(bar.blocked(), FeedBar::kNone) << stored;
         EXPECT_EQ(state.currentEvent, FarmEventEnum::famine) << "the famine itself still runs";
     }
 }

@@ -38,6 +38,9 @@ protected:
         play("tap loginRegister");
         play("until passClose");
         play("tap passClose");
+        // The tutorial greets a new farm first.
+        play("until dialogLabel");
+        play("read");
         play("until nameLabel");
         player.wait(1);
     }

@@ -70,10 +70,10 @@ TEST_F(Mail, anOperatorsMailAndAnswerReachThePlayer) {
     EXPECT_FALSE(client->request("QnAquery", question).contains("error"));
     operatorSql("INSERT INTO qna (pid, message, from_player, created) VALUES (?, 'It came back.', 0, 0)");
     const Json talk = client->request("QnAquery")["array"];
-    ASSERT_EQ(talk.size(), 2u);
-    EXPECT_EQ(talk[0]["QnA"].asInt(), 0);
-    EXPECT_EQ(talk[1]["message"].asString(), "It came back.");
-    EXPECT_NE(talk[1]["QnA"].asInt(), 0);
+    ASSERT_EQ(talk.size(), 2u) << "newest first, as the mail is";
+    EXPECT_EQ(talk[0]["message"].asString(), "It came back.");
+    EXPECT_NE(talk[0]["QnA"].asInt(), 0);
+    EXPECT_EQ(talk[1]["QnA"].asInt(), 0);
 }
 
 TEST_F(Mail, theLeaderboardRanksEveryPlayer) {

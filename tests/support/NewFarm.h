@@ -8,19 +8,28 @@
 #include "engine/GameObject.h"
 #include "platform/TempFolder.h"
 #include "ui/Label.h"
+#include "widgets/OpenPanelButton.h"
 
 namespace ovandrel::testing {
 
 /// A new player who has made a farm and come through the first-run story to the farm, on the real local server,
-/// in a data folder of its own. Tests touch the farm through `play`, as a player would.
+/// in a data folder of its own, and has been greeted there: the tutorial's opening has been read and any panel it
+/// opened closed again. Tests touch the farm through `play`, as a player would.
 class NewFarm : public ::testing::Test {
 protected:
-    explicit NewFarm(std::string language = "en")
+    enum class Arrival { greeted, ungreeted };
+
+    explicit NewFarm(std::string language = "en", Arrival arrival = Arrival::greeted)
         : player({.dataFolder = data.path().string(), .language = std::move(language)}) {
         play("until loginRegister");
         play("tap loginRegister");
         play("until passClose");
         play("tap passClose");
+        play("until tutorial");
+        if (arrival == Arrival::ungreeted) return;
+        play("until dialogLabel");
+        play("read");
+        OpenPanelButton::Open(nullptr);
         play("until nameLabel");
         player.wait(1);
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "economy/missions/OvanderMission.h"
 #include "economy/sheep/ObservePanel.h"
 #include "economy/sheep/SoldPanel.h"
 #include "farm/Sheep.h"
@@ -97,7 +98,7 @@ void SellSheepButton::onPetSold(OptionalText error, OptionalText /*message*/) {
 
 void SellSheepButton::book(const Sale& sale) {
     SaveData::earnCurrency(InGameCurrency::coin, price_);
-    GameServer::statsQuery(StatsQuery(StatsAction::earn, "coin", price_), bound(&SellSheepButton::onUpdate));
+    GameServer::statsQuery(StatsQuery(StatsAction::earn, "coin", price_), bound(&SellSheepButton::onCoinUpdate));
     GameServer::galleryQuery(sale.breed, bound(&SellSheepButton::onGalleryUpdate));
     SaveData& save = SaveData::instance();
     save.dailyRevenue += price_;
@@ -108,6 +109,11 @@ void SellSheepButton::book(const Sale& sale) {
     GameServer::statsQuery(StatsQuery(StatsAction::set, "dailyRevenue", save.dailyRevenueHi),
                            bound(&SellSheepButton::onUpdate));
     SaveData::earnXp(experienceOf(sale.star));
+}
+
+// The coin missions count the sale whatever the server said of its coins.
+void SellSheepButton::onCoinUpdate(OptionalText /*error*/, OptionalText /*message*/) {
+    OvanderMission::AddCoinEarned(price_);
 }
 
 void SellSheepButton::onGalleryUpdate(OptionalText /*error*/, OptionalText /*message*/) {

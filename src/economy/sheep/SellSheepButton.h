@@ -32,6 +32,7 @@ public:
 
     void OnDialogue(bool result);
     void onPetSold(OptionalText error, OptionalText message);
+    void onCoinUpdate(OptionalText error, OptionalText message);
     void onGalleryUpdate(OptionalText error, OptionalText message);
     void onUpdate(OptionalText error, OptionalText message);
 

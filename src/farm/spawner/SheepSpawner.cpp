@@ -2,11 +2,11 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
-#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "farm/Draggable.h"
 #include "farm/Feed.h"
+#include "farm/FeedBar.h"
 #include "farm/Sheep.h"
 #include "farm/SheepList.h"
 #include "farm/TouchBackground.h"
@@ -14,7 +14,6 @@
 #include "server/GameServer.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
-#include "ui/TouchArea.h"
 #include "widgets/DialogWindow.h"
 
 namespace ovandrel {
@@ -86,15 +85,7 @@ void SheepSpawner::blockFeed() {
         logs::warning("the famine names feed {}, which the shop does not have; no feed is blocked", blocked);
         return;
     }
-    GameObject* button = feeds[static_cast<std::size_t>(blocked)].get();
-    if (!button) return;
-    if (cross) {
-        cross->transform().setParent(&button->transform(), false);
-        cross->transform().setLocalPosition(Vec3(0));
-        cross->setActive(true);
-    }
-    if (auto* touch = button->getComponent<TouchArea>()) touch->setEnabled(false);
-    if (auto* box = button->getComponent<Collider>()) box->setEnabled(false);
+    if (FeedBar* bar = FeedBar::instance()) bar->Block(blocked);
 }
 
 // The life-stage pass.

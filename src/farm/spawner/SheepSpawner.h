@@ -68,10 +68,6 @@ public:
     float spawnRadius = 1;
     float feedSpawnRad = 1;
     Handle<GameObject> CamTrans;
-    /// The feed shop's buttons, in the order that a famine's blocked feed counts them.
-    std::array<Handle<GameObject>, AwayEvents::kFeeds> feeds;
-    /// Drawn over the feed that a famine blocks.
-    Handle<GameObject> cross;
     Handle<GameObject> sunnyDoll;
     Handle<GameObject> vaccine;
     Handle<GameObject> savingplan;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "base/Handle.h"
+#include "engine/Component.h"
+#include "flow/mail/ClientReward.h"
+#include "server/ProfileCallback.h"
+#include "server/Records.h"
+
+namespace ovandrel {
+
+class Button;
+class ButtonURL;
+class GameObject;
+class Label;
+class MailController;
+class ScrollView;
+
+/// The reading pane of the mail box: one mail with its sender, subject, date and text, its link or its attachment,
+/// and the buttons that delete the mail and collect the attachment.
+class MailPanel : public Component {
+public:
+    using OptionalText = MorVaneLogin::OptionalText;
+
+    /// Longer names and texts of a mail are cut to fit the pane.
+    static constexpr std::size_t kLongestSender = 24;
+    static constexpr std::size_t kLongestSubject = 60;
+    static constexpr std::size_t kLongestMessage = 2000;
+    /// The characters of the server's date that make the day.
+    static constexpr std::size_t kDateLength = 10;
+
+    Handle<MailController> mailController;
+    Handle<Label> mailbodyLabel;
+    /// The scroll view of the mail's text, back at its top for each mail.
+    Handle<ScrollView> bodyScroll;
+    Handle<GameObject> attachment;
+    Handle<Label> attachmentLabel;
+    Handle<Button> collectButton;
+    Handle<Label> collectLabel;
+    Handle<Button> delButton;
+    Handle<ButtonURL> urlButton;
+    /// The inspection panel, opened on a lamb that arrives by mail.
+    Handle<GameObject> observePanel;
+    /// The server id of the mail on show.
+    int mailID = 0;
+    ClientReward reward;
+    /// A collect request was sent for the mail on show.
+    bool collecting = false;
+
+    void setup(int index);
+    void turnBlank();
+    void deleteMail();
+    void OnConfirmDelete(bool result);
+    void collectReward();
+    void OnRewardCollected(OptionalText error, OptionalText message);
+    void OnMailUpdated(OptionalText error, OptionalText message);
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    void showAttachment(const MorVaneLogin::Mail& mail);
+    void showCollected();
+
+    // The mail whose attachment is on its way, and what it carries: the pane may show another mail by then.
+    int collectingMail_ = 0;
+    ClientReward collectingReward_;
+};
+
+}  // namespace ovandrel
