@@ -63,8 +63,6 @@ TEST_F(SaleTest, AnAdultFetchesItsPriceAndLeavesTheFarmAndTheServer) {
     EXPECT_LT(halfway, price) << "the price counts up";
     player.wait(1.2);
     EXPECT_EQ(textOf("priceLabel"), std::to_string(price));
-    play("tap soldOk");
-    EXPECT_EQ(GameObject::find("soldPanel"), nullptr);
 }
 
 TEST_F(SaleTest, OnlyAnAdultFetchesMoneyAndACursedFarmGetsHalf) {

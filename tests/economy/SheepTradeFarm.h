@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "farm/Sheep.h"
 #include "farm/SheepList.h"
@@ -27,6 +28,8 @@ protected:
 
     explicit SheepTradeFarm(std::string language = "en") : NewFarm(std::move(language)) {
         WidgetSound::setListener([this](std::string_view name) { sounds.emplace_back(name); });
+        // Past the tutorial, which would otherwise take its own steps with the sheep; a test of its steps sets them.
+        SaveData::instance().tutorialStage = kAfterTutorial;
     }
     ~SheepTradeFarm() override { WidgetSound::setListener({}); }
 
@@ -68,6 +71,9 @@ protected:
     Sheep& standOnRanch(int id, const std::string& breed) {
         Sheep& sheep = *SheepSpawner::AddSheep(breed);
         SheepList::AddSheep(sheep, id);
+        // In the middle of the view, on the ranch's grass.
+        const Vec3 eye = Camera::main()->transform().position();
+        sheep.transform().setPosition({eye.x, kRanchGrass, 0});
         player.wait(kSettle);
         return sheep;
     }
@@ -95,6 +101,8 @@ protected:
     }
 
     static constexpr int kDrawPrice = 400;
+    static constexpr int kAfterTutorial = 12;
+    static constexpr float kRanchGrass = -10.5f;
     static constexpr int kPatience = 300;
     static constexpr double kStep = 0.05;
     static constexpr double kSettle = 0.5;
