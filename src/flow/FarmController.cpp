@@ -6,12 +6,14 @@
 
 #include "base/Log.h"
 #include "base/NumberFormat.h"
+#include "economy/sheep/ObservePanel.h"
 #include "economy/trophies/TrophyPanel.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "farm/Feed.h"
 #include "farm/Sheep.h"
+#include "farm/SheepEvents.h"
 #include "farm/SheepList.h"
 #include "flow/SceneNumbers.h"
 #include "platform/Platform.h"
@@ -97,6 +99,7 @@ void FarmController::awake() {
     _instance = this;
     SheepList::nameTag.connect(bound(&FarmController::addNameTag));
     SaveData::updateHUD.connect(bound(&FarmController::updateHUD));
+    SheepEvents::inspect.connect(bound(&FarmController::Observe));
 }
 
 void FarmController::addNameTag(Sheep& sheep, std::string text) {
@@ -153,6 +156,11 @@ void FarmController::updateXpBar() {
 
 void FarmController::openPanel(GameObject* panel) {
     if (panel) OpenPanelButton::Open(panel);
+}
+
+void FarmController::Observe(Sheep& subject) {
+    ObservePanel::subject = subject;
+    openPanel(parts_.observePanel);
 }
 
 void FarmController::GetMail() {

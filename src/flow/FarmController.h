@@ -67,6 +67,8 @@ public:
     void SetNameTagDisplay(bool on);
     bool showNametag() const { return showNametag_; }
     void UpdateLocalNotifications();
+    /// Shows the sheep in the inspection panel.
+    void Observe(Sheep& subject);
 
     void mailrefresh();
     void Logout();

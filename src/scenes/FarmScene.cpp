@@ -22,6 +22,7 @@
 #include "scenes/FarmTutorial.h"
 #include "scenes/PlotField.h"
 #include "scenes/ProductionPanels.h"
+#include "scenes/SheepPanels.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/SocialPanels.h"
 #include "scenes/SpawnerLayout.h"
@@ -249,6 +250,7 @@ void buildFarmScene(Scene& scene) {
     addBuildings(scene, farm);
     addProductionPanels(farm);
     addShopPanels(scene, farm);
+    addSheepPanels(farm);
     addSocialPanels(farm);
     addFarmTutorial(scene, farm);
 }

@@ -23,6 +23,7 @@ void SheepSprite::Show(const std::string& sheep, bool hideDestroy) {
 void SheepSprite::Hide() {
     if (GameObject* shown = mySheep.get()) shown->destroy();
     mySheep = nullptr;
+    revealOnShow = false;
     galleryTimer = 1;
     sprites.clear();
 }
@@ -48,12 +49,28 @@ void SheepSprite::TurnWhite() {
 }
 
 void SheepSprite::FadeIn() {
+    if (!mySheep) return;
+    if (!gameObject().activeInHierarchy()) {
+        hold();
+        revealOnShow = true;
+        return;
+    }
+    startRoutine(reveal());
+}
+
+void SheepSprite::onEnable() {
+    if (!revealOnShow) return;
+    revealOnShow = false;
     if (mySheep) startRoutine(reveal());
 }
 
-Routine SheepSprite::reveal() {
+void SheepSprite::hold() {
     if (Animator* animator = gameObject().getComponentInChildren<Animator>(true)) animator->speed = 0;
     paint(kBlack);
+}
+
+Routine SheepSprite::reveal() {
+    hold();
     co_await nextFrame();
     for (float timer = 0; timer < 1;) {
         timer += time().delta() * kRevealSpeed;

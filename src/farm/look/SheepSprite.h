@@ -28,7 +28,8 @@ public:
     void TurnBlack();
     /// Later showing uses the portrait's own colours; the portrait is left as it is.
     void TurnWhite();
-    /// Reveals the portrait from black to its colours.
+    /// Reveals the portrait from black to its colours; asked while the widget is hidden, as its panel is about to
+    /// show, the reveal plays once the widget shows.
     void FadeIn();
     /// Shows or hides the portrait at once or by a short fade.
     void Toggle(bool show, bool immediate);
@@ -39,6 +40,7 @@ public:
     const std::vector<UiSprite*>& portraitSprites() const { return sprites; }
 
 protected:
+    void onEnable() override;
     void update() override;
     void onDisable() override;
 
@@ -47,6 +49,8 @@ private:
     static constexpr float kRevealSpeed = 1.2f;
 
     Routine reveal();
+    /// Stops the portrait black, where a reveal starts.
+    void hold();
     Animator* portraitAnimator() const;
     void paint(Color colour);
 
@@ -55,6 +59,7 @@ private:
     // The portrait's widgets, hidden ones included; they go with it.
     std::vector<UiSprite*> sprites;
     float galleryTimer = 1;
+    bool revealOnShow = false;
     Color begin = kWhite;
     Color end = kWhite;
 };

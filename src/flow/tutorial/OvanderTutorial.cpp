@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "economy/missions/OvanderMission.h"
+#include "economy/sheep/ObservePanel.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "farm/DoorStopper.h"
@@ -216,7 +217,11 @@ void OvanderTutorial::SpeedGrow(bool) {
     std::from_chars(lamb->sheepID.data(), lamb->sheepID.data() + lamb->sheepID.size(), id);
     GameServer::petQuery({MorVaneLogin::PetAction::updateStatus, id, Sheep::kAdult},
                          bound(&OvanderTutorial::OnSheepUpdate));
-    SheepList::SpeedGrow(*lamb);
+    Sheep* adult = SheepList::SpeedGrow(*lamb);
+    if (!adult) return;
+    ObservePanel::subject = adult;
+    ObservePanel* panel = ObservePanel::instance();
+    if (panel && panel->isShowing()) panel->Refresh();
 }
 
 void OvanderTutorial::OnSheepUpdate(MorVaneLogin::OptionalText, MorVaneLogin::OptionalText) {}

@@ -68,6 +68,21 @@ TEST_F(SheepSpriteTest, ARevealGoesFromBlackToItsColoursAndThenMoves) {
     EXPECT_EQ(animatorSpeed(), 1.0f);
 }
 
+TEST_F(SheepSpriteTest, ARevealAskedWhileThePanelOpensPlaysOnceTheWidgetShows) {
+    object.setActive(false);
+    widget.Show("AG05001", true);
+    widget.FadeIn();
+    EXPECT_EQ(shown(), kBlack);
+    play(1);
+    object.setActive(true);
+    EXPECT_EQ(shown(), kBlack) << "the reveal waits for the widget";
+    play(0.4);
+    EXPECT_GT(shown().r, 0.3f);
+    play(0.5);
+    EXPECT_EQ(shown(), kWhite);
+    EXPECT_EQ(animatorSpeed(), 1.0f);
+}
+
 TEST_F(SheepSpriteTest, WithoutAPortraitNothingHappens) {
     widget.Toggle(true, false);
     widget.FadeIn();
