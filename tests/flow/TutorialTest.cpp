@@ -138,7 +138,7 @@ TEST_F(TutorialStageTest, EachStageSaysItsLinesAndBlinksTheButtonToPressNext) {
         {3, linesOf({"B028", "B030", "B033", "B034", "B035", "B036"}), "shop"},
         {5, {}, "feed"},
         {6, linesOf({"B037", "B038", "B041", "B042", "B043"}), "zoneUp"},
-        {7, linesOf({"B044", "B045"}), nullptr},
+        {7, linesOf({"B044", "B045"}), "buyBuilding"},
         {8, linesOf({"B046", "B047"}), nullptr},
         {10, linesOf({"B050", "B067"}), nullptr},
         {11, linesOf({"B068"}), nullptr},

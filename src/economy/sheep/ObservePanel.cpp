@@ -11,6 +11,7 @@
 #include "state/TutorialSteps.h"
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
+#include "widgets/AdsController.h"
 #include "widgets/WidgetSound.h"
 
 namespace ovandrel {
@@ -73,6 +74,14 @@ void ObservePanel::setParts(const Parts& parts) {
 
 void ObservePanel::awake() {
     _instance = this;
+    // A video watched for care pays as the gems would have.
+    using MorVaneAds::AdsController;
+    AdsController::setReward(AdsController::kDoll, [] {
+        if (ObservePanel* panel = instance()) panel->OnDollPaid({}, {});
+    });
+    AdsController::setReward(AdsController::kVaccine, [] {
+        if (ObservePanel* panel = instance()) panel->OnVaccinePaid({}, {});
+    });
 }
 
 void ObservePanel::onEnable() {

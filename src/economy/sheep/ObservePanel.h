@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "base/Handle.h"
 #include "economy/sheep/StarFade.h"
@@ -103,6 +104,7 @@ private:
     static void payGems(int price, MorVaneLogin::MorVaneProfileCallback paid);
     static int vaccinePrice();
     static void refuseGems();
+    static void offerVideo(const char* question, std::string_view placement);
 
     static inline Handle<ObservePanel> _instance;
 

@@ -7,6 +7,7 @@
 #include "server/GameServer.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
+#include "widgets/AdsController.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/Loading.h"
 #include "widgets/TextEffect.h"
@@ -50,6 +51,13 @@ void ObservePanel::refuseGems() {
     TextEffect::ShowRed(Language::text("cannotAffordGem"));
 }
 
+// Care that the player cannot afford may be had for watching a video instead.
+void ObservePanel::offerVideo(const char* question, std::string_view placement) {
+    ConfirmationWindow::Create(Language::text(question), [placement](bool watch) {
+        if (watch) MorVaneAds::AdsController::ShowRewardedAd(placement);
+    });
+}
+
 int ObservePanel::vaccinePrice() {
     const Sheep* sheep = subject.get();
     return sheep && sheep->status == Sheep::kSick ? kCurePrice : kVaccinePrice;
@@ -65,6 +73,7 @@ void ObservePanel::ConfirmDoll(bool result) {
     if (!result) return;
     if (!SaveData::canAfford(gems(kDollPrice))) {
         refuseGems();
+        offerVideo("adAsk_Doll", MorVaneAds::AdsController::kDoll);
         return;
     }
     payGems(kDollPrice, bound(&ObservePanel::OnDollPaid));
@@ -93,6 +102,7 @@ void ObservePanel::ConfirmVaccine(bool result) {
     const int price = vaccinePrice();
     if (!SaveData::canAfford(gems(price))) {
         refuseGems();
+        offerVideo("adAsk_Vaccine", MorVaneAds::AdsController::kVaccine);
         return;
     }
     payGems(price, bound(&ObservePanel::OnVaccinePaid));

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/Random.h"
 #include "economy/sheep/ObservePanel.h"
 #include "farm/Sheep.h"
 #include "farm/look/SheepSprite.h"
 #include "state/Language.h"
 #include "ui/Label.h"
+#include "widgets/AdsController.h"
 #include "widgets/WidgetSound.h"
 
 namespace ovandrel {
@@ -19,6 +21,8 @@ using TextLocalization::Language;
 constexpr const char* kNameColour = "[000000]";
 constexpr const char* kGainSound = "Good";
 constexpr const char* kNothingSound = "Sad";
+// Below this roll a sale is followed by an interstitial, when the ads allow one.
+constexpr float kInterstitialChance = 0.6f;
 
 }  // namespace
 
@@ -39,15 +43,15 @@ void SoldPanel::onEnable() {
 }
 
 void SoldPanel::Refresh() {
-    const Sheep* sheep = subject();
-    if (!sheep) {
+    if (const Sheep* sheep = subject()) {
+        showSheep(*sheep);
+    } else {
         for (const Handle<Label>& label : {sheepName, sheepBreed, priceLabel}) {
             if (label) label->setText("");
         }
         SetStar(0);
-        return;
     }
-    showSheep(*sheep);
+    if (Random::game().value() < kInterstitialChance) MorVaneAds::AdsController::ShowInterstitial();
 }
 
 void SoldPanel::showSheep(const Sheep& sheep) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <string>
 #include <utility>
 
+#include "economy/buildings/BuildController.h"
 #include "economy/missions/OvanderMission.h"
 #include "economy/sheep/ObservePanel.h"
 #include "engine/Camera.h"
@@ -250,9 +252,12 @@ void OvanderTutorial::BlinkBuild(bool) {
 void OvanderTutorial::popUpWarehouse(bool) {
     DialogWindow::RemoveListener(bound(&OvanderTutorial::popUpWarehouse));
     const auto& plots = GameServer::BuildList();
-    const bool emptyPlot =
-        std::any_of(plots.begin(), plots.end(), [](const auto& plot) { return plot.type == kEmptyPlot; });
-    if (emptyPlot) blink(spriteOf(kBuyBuildingButton));
+    const auto empty =
+        std::find_if(plots.begin(), plots.end(), [](const auto& plot) { return plot.type == kEmptyPlot; });
+    if (empty == plots.end()) return;
+    blink(spriteOf(kBuyBuildingButton));
+    if (BuildController* builder = BuildController::instance())
+        builder->Open(static_cast<int>(std::distance(plots.begin(), empty)));
 }
 
 void OvanderTutorial::OnTutorialIntermission(bool) {
