@@ -17,7 +17,9 @@
 #include "platform/TempFolder.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
+#include "ui/TouchArea.h"
 #include "ui/UiSprite.h"
+#include "widgets/OpenPanelButton.h"
 
 namespace ovandrel {
 namespace {
@@ -34,6 +36,8 @@ protected:
         player.game().engine().scenes().load(kFarmScene);
         player.wait(0.5);
         player.run("read");
+        // The farm opens the mail box on the welcome mail once its lines are read.
+        OpenPanelButton::Open(nullptr);
     }
 
     /// Saves the screen as `name` in the folder that OVANDREL_SHOTS names, for a person to look at.
@@ -89,22 +93,29 @@ TEST_F(FarmLifeTest, TheSavedDecorationsDressTheRanchAndTheChosenCharacterWalksI
 }
 
 TEST_F(FarmLifeTest, TheFeedButtonOpensTheBarAndMovingTheViewFadesItAway) {
+    // A tile is looked at rather than tapped: a tap buys its feed.
+    const auto offered = [] {
+        const GameObject* tile = GameObject::find("feed3");
+        const TouchArea* touch = tile ? tile->getComponent<TouchArea>() : nullptr;
+        return tile && tile->activeInHierarchy() && touch && touch->enabled();
+    };
     openFarm();
-    EXPECT_ANY_THROW(player.run("tap feed1"));
+    EXPECT_FALSE(offered());
     player.run("tap feed");
     player.wait(0.5);
-    EXPECT_NO_THROW(player.run("tap feed3"));
+    EXPECT_TRUE(offered());
     shot("feedbar.png");
     player.run("tap zoneUp");
     player.wait(1.5);
-    EXPECT_ANY_THROW(player.run("tap feed3")) << "gone with the ranch, it takes no touch";
+    EXPECT_FALSE(offered()) << "gone with the ranch, it takes no touch";
     player.run("tap zoneDown");
     player.wait(1);
     player.run("tap feed");
     player.wait(0.5);
-    EXPECT_NO_THROW(player.run("tap feed3")) << "it opens again whole";
+    EXPECT_TRUE(offered()) << "it opens again whole";
     player.run("tap feedBarClose");
-    EXPECT_ANY_THROW(player.run("tap feed3"));
+    player.wait(1);
+    EXPECT_FALSE(offered());
 }
 
 class SeasonLookTest : public FarmLifeTest, public ::testing::WithParamInterface<const char*> {};

@@ -10,6 +10,7 @@
 #include "platform/TempFolder.h"
 #include "scenes/GameScenes.h"
 #include "state/SaveData.h"
+#include "widgets/OpenPanelButton.h"
 
 namespace ovandrel {
 namespace {
@@ -23,6 +24,8 @@ protected:
         player.game().engine().scenes().load(kFarmScene);
         player.wait(0.5);
         player.run("read");
+        // The farm opens the mail box on the welcome mail once its lines are read.
+        OpenPanelButton::Open(nullptr);
     }
 
     static constexpr float kPointsPerUnit = Screen::kDesignSize.y / (2 * Camera::kWorldSize);

@@ -25,6 +25,7 @@
 #include "ui/TextInput.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/DialogWindow.h"
+#include "widgets/OpenPanelButton.h"
 
 namespace ovandrel {
 namespace {
@@ -41,9 +42,10 @@ protected:
         play("tap loginRegister");
         play("until passClose");
         play("tap passClose");
-        // The tutorial greets a new farm first.
+        // The tutorial greets a new farm first, and then opens the shop for its first lamb.
         play("until dialogLabel");
         play("read");
+        OpenPanelButton::Open(nullptr);
         play("until nameLabel");
         player.wait(1);
     }
