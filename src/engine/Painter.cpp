@@ -13,8 +13,10 @@ namespace {
 
 // How far a picture's size on the screen may stray from its own and still count as the same.
 constexpr float kSamePixels = 0.5f;
-// The side of the largest textured tile the software renderer is given, in pixels.
+// The sides of the largest textured tiles the software renderer is given, in pixels: for a magnified picture, and
+// for any other.
 constexpr float kLargestTile = 128;
+constexpr float kLargestPlainTile = 512;
 // A picture shown this many times larger than its pixels counts as magnified.
 constexpr float kMagnified = 2;
 
@@ -115,9 +117,11 @@ void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, C
     std::array<Vec2, 4> uvs{uvAt(picture, {uvMin.x, uvMax.y}), uvAt(picture, {uvMax.x, uvMax.y}),
                             uvAt(picture, {uvMax.x, uvMin.y}), uvAt(picture, {uvMin.x, uvMin.y})};
     if (!clipUpright(pixels, uvs)) return;
-    if (picture.texture && upright(pixels) && magnified(picture.texture, pixels, uvs)) {
-        tile(pixels, uvs, tint);
-        return;
+    if (picture.texture && upright(pixels)) {
+        if (const float side = tileSide(picture.texture, pixels, uvs); side > 0) {
+            tile(pixels, uvs, tint, side);
+            return;
+        }
     }
     quad(pixels, uvs, tint);
 }
@@ -133,22 +137,24 @@ bool Painter::upright(const std::array<Vec2, 4>& pixels) {
            pixels[1].x == pixels[2].x;
 }
 
-bool Painter::magnified(SDL_Texture* texture, const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs) {
+// The software renderer misreads the texture of a large triangle, past the picture and even past the texture's
+// memory, and the more so the more the triangle magnifies its part of the picture: such a picture goes as tiles
+// small enough for it. Says the side of the tiles, or 0 for a picture that goes whole.
+float Painter::tileSide(SDL_Texture* texture, const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs) {
     int width = 0;
     int height = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return 0;
     const Vec2 shown = glm::abs(pixels[2] - pixels[0]);
     const Vec2 texels = glm::abs(uvs[2] - uvs[0]) * Vec2(width, height);
-    const bool large = shown.x > kLargestTile || shown.y > kLargestTile;
-    return large && (shown.x > kMagnified * texels.x || shown.y > kMagnified * texels.y);
+    const bool magnified = shown.x > kMagnified * texels.x || shown.y > kMagnified * texels.y;
+    const float side = magnified ? kLargestTile : kLargestPlainTile;
+    return shown.x > side || shown.y > side ? side : 0;
 }
 
-// The software renderer misreads the texture of a large triangle that magnifies a small part of its picture, past
-// the picture and even past the texture's memory: such a picture goes as tiles small enough for it.
-void Painter::tile(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint) {
+void Painter::tile(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint, float side) {
     const Vec2 size = glm::abs(pixels[2] - pixels[0]);
-    const int across = std::max(1, static_cast<int>(std::ceil(size.x / kLargestTile)));
-    const int down = std::max(1, static_cast<int>(std::ceil(size.y / kLargestTile)));
+    const int across = std::max(1, static_cast<int>(std::ceil(size.x / side)));
+    const int down = std::max(1, static_cast<int>(std::ceil(size.y / side)));
     const auto point = [&](float s, float t) {
         return Vec2(glm::mix(pixels[0].x, pixels[1].x, s), glm::mix(pixels[0].y, pixels[3].y, t));
     };

@@ -67,8 +67,8 @@ private:
     /// Cuts an upright quad to the drawing area; false when nothing of it is left.
     bool clipUpright(std::array<Vec2, 4>& pixels, std::array<Vec2, 4>& uvs) const;
     static bool upright(const std::array<Vec2, 4>& pixels);
-    static bool magnified(SDL_Texture* texture, const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs);
-    void tile(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint);
+    static float tileSide(SDL_Texture* texture, const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs);
+    void tile(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint, float side);
     void quad(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint);
     Vec2 uvAt(const Picture& picture, Vec2 fraction) const;
     void triangle(const Picture& picture, const Rect& where, Color tint, Vec2 a, Vec2 b, Vec2 c);

@@ -61,8 +61,9 @@ protected:
         return result;
     }
 
-    // Parts drawn one by one differ from a whole drawing along their edges.
-    static constexpr float kSeams = 0.04f;
+    // Parts drawn one by one differ from a whole drawing along their edges, and a whole drawing this large goes to
+    // the software renderer as tiles, which differ along theirs.
+    static constexpr float kSeams = 0.05f;
     // Figures hold their arms a little out at rest, which their drawings do not.
     static constexpr float kFigureSeams = 0.06f;
 };
