@@ -39,7 +39,7 @@ constexpr const char* kWorldLayout = "Art/World/world.json";
 
 // The world camera looks from in front of everything along +z; art lies behind the farm's objects at z 0.
 constexpr float kCameraDepth = -50;
-constexpr Vec3 kRanchView{6, -10, kCameraDepth};
+constexpr Vec3 kRanchView{2, -10, kCameraDepth};
 constexpr Vec3 kPlotsView{6, 9, kCameraDepth};
 constexpr Vec3 kBarnView{-35.77f, -9.72f, kCameraDepth};
 // A quarter step of doubling wider than the ranch, so that all fifteen plots show between the display's top and its
@@ -51,9 +51,10 @@ constexpr float kBarnSize = Camera::kWorldSize;
 constexpr float kPanSpeed = 2 * Camera::kWorldSize / 1280;
 constexpr float kGlideSpeed = 20;
 
-// The ends of the ranch's art; a marker in view stops the pan.
-constexpr Vec3 kLeftEnd{-14.3f, -10, 0};
-constexpr Vec3 kRightEnd{26.3f, -10, 0};
+// The ends of the ranch; a marker in view stops the pan. From the left end, where the tutorial's opening pan stops,
+// the spawner is in view, so the first lamb arrives where the player looks.
+constexpr Vec3 kLeftEnd{-9.5f, -10, 0};
+constexpr Vec3 kRightEnd{21.5f, -10, 0};
 
 // Where farm objects may stand: the ranch's grass and the barn's floor, deep enough for any object's z.
 constexpr Vec3 kRanchGround{6, -10, 0};

@@ -25,7 +25,7 @@ constexpr const char* kItemArt = "Art/Item/";
 constexpr const char* kOverlayArt = "Art/Overlay/";
 
 // Sheep gather from the left of the ranch rightwards; bought feed lands about the middle of the view.
-constexpr Vec3 kSpawnerAt{5, -10.5f, 0};
+constexpr Vec3 kSpawnerAt{-2, -10.5f, 0};
 constexpr float kSpawnScatter = 1.5f;
 constexpr float kFeedScatter = 2;
 
