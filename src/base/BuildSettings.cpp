@@ -12,6 +12,7 @@
 
 #include "base/Base64.h"
 #include "base/Json.h"
+#include "base/ResourceFolder.h"
 
 namespace ovandrel {
 namespace {
@@ -190,10 +191,7 @@ BuildSettings BuildSettings::load(const std::filesystem::path& file, const std::
 }
 
 std::filesystem::path BuildSettings::defaultFile() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path relative = std::filesystem::path("resources") / "Config" / "settings.json";
-    return error ? relative : program.parent_path() / relative;
+    return resourceFolder() / "Config" / "settings.json";
 }
 
 const BuildSettings& BuildSettings::current() {

@@ -5,18 +5,13 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "base/ResourceFolder.h"
 
 namespace ovandrel {
 namespace {
 
-std::filesystem::path besideProgram() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("resources") : program.parent_path() / "resources";
-}
-
 std::filesystem::path& rootPath() {
-    static std::filesystem::path root = besideProgram();
+    static std::filesystem::path root = resourceFolder();
     return root;
 }
 
