@@ -19,10 +19,6 @@ namespace {
 
 using Colour = Theme::ButtonColour;
 
-// The title's layers, back to front, each a whole 720 by 1280 frame.
-constexpr const char* kLayers[] = {"sky", "clouds", "hills", "fence", "meadow"};
-constexpr Vec2 kScreen{720, 1280};
-
 // The logo's box sits in the open sky at the top.
 constexpr Vec2 kLogoAt{0, 360};
 constexpr float kLogoWidth = 600;
@@ -101,8 +97,7 @@ void buildBootScene(Scene& scene) {
 
     const SceneParts::Interface ui = SceneParts::interface(scene, "Boot", Theme::kBlue);
     Transform& root = ui.root.transform();
-    for (const char* layer : kLayers)
-        SceneParts::picture(root, layer, std::string("Art/Title/") + layer + ".svg", {0, 0}, kScreen.x);
+    SceneParts::titleBackdrop(root);
     for (const Grazer& grazer : kGrazers) {
         SceneParts::picture(root, std::string("sheep") + grazer.breed,
                             std::string("Art/Sheep/Portraits/") + grazer.breed + ".svg", grazer.at, grazer.width);

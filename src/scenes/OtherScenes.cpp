@@ -23,9 +23,6 @@ namespace {
 
 using Colour = Theme::ButtonColour;
 
-constexpr Vec2 kScreen{720, 1280};
-constexpr const char* kBackdrop[] = {"sky", "clouds", "hills", "fence", "meadow"};
-
 constexpr Vec2 kStoryBox{600, 900};
 constexpr Vec3 kStoryStart{0, -1100, 0};
 constexpr Vec3 kStoryEnd{0, 80, 0};
@@ -42,11 +39,6 @@ constexpr Vec2 kTermsSize{620, 900};
 constexpr float kBackdropFade = 0.4f;
 constexpr float kBarWidth = 520;
 
-void backdrop(Transform& root) {
-    for (const char* layer : kBackdrop)
-        SceneParts::picture(root, layer, std::string("Art/Title/") + layer + ".svg", {0, 0}, kScreen.x);
-}
-
 // The terms in one language, from that language's table.
 std::string termsIn(const char* language) {
     const auto table = TextAsset::object(std::string("Text/") + language);
@@ -62,11 +54,11 @@ std::string logoFile() {
 void buildIntroScene(Scene& scene) {
     const SceneParts::Interface ui = SceneParts::interface(scene, "Intro", Theme::kBlue);
     Transform& root = ui.root.transform();
-    backdrop(root);
+    SceneParts::titleBackdrop(root);
     // A soft veil over the meadow, so that the story reads clearly wherever it has rolled to.
     GameObject& veil = GameObject::create("veil", root);
     UiSprite& cover = veil.addComponent<UiSprite>();
-    cover.setSize(kScreen + Vec2(40));
+    cover.setSize(SceneParts::kWidestScreen + Vec2(40));
     cover.setColor(kVeil);
     Label& story = SceneParts::text(root, "introStory", "introStory", Theme::kBodyText + 4, kStoryBox, {0, 0});
     story.setLineGap(10);
@@ -85,7 +77,7 @@ void buildIntroScene(Scene& scene) {
 void buildProgressScene(Scene& scene) {
     const SceneParts::Interface ui = SceneParts::interface(scene, "Progress", Theme::kBlue);
     Transform& root = ui.root.transform();
-    backdrop(root);
+    SceneParts::titleBackdrop(root);
 
     UiSprite& logo = SceneParts::picture(root, "logo", logoFile(), {0, 360}, 600);
     logo.gameObject().setActive(false);

@@ -55,6 +55,11 @@ UiSprite& SceneParts::picture(Transform& parent, std::string name, std::string f
     return sprite;
 }
 
+void SceneParts::titleBackdrop(Transform& root) {
+    for (const char* layer : {"sky", "clouds", "hills", "fence", "meadow"})
+        picture(root, layer, std::string("Art/Title/") + layer + ".svg", {0, 0}, kWidestScreen.x);
+}
+
 UiSprite& SceneParts::well(Transform& parent, std::string name, Vec2 size, std::string_view piece) {
     GameObject& holder = GameObject::create(std::move(name), parent);
     return Theme::sprite(GameObject::create("face", holder.transform()), piece, size);

@@ -32,6 +32,11 @@ public:
     /// A picture from the art folder, `width` units wide at its own proportions.
     static UiSprite& picture(Transform& parent, std::string name, std::string file, Vec2 at, float width);
 
+    /// The widest interface that the game fills, 3:4; a wider screen gets bars.
+    static constexpr Vec2 kWidestScreen{960, 1280};
+    /// The title's meadow, drawn back to front across the widest screen, under the title, the story and the loading.
+    static void titleBackdrop(Transform& root);
+
     /// The busy overlay of the scene: a dimmed screen with the word and its dots, over every touch.
     static void loadingOverlay(Transform& root);
     /// A piece of the theme's art at `size`, under a holder called `name` that places it.

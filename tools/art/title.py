@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the title screen's background, in layers drawn back to front so that the clouds can drift.
 
-Every layer is a full 720 x 1280 portrait frame, transparent where it shows nothing. The clouds repeat across the
-width: a cloud that leaves on the right comes back on the left, so the layer can scroll sideways without a seam.
+Every layer is a full 960 x 1280 frame, transparent where it shows nothing: the widest screen the game fills (3:4)
+sees all of it, a 9:16 one the middle 720. The clouds repeat across the width: a cloud that leaves on the right comes
+back on the left, so the layer can scroll sideways without a seam.
 
 Run from the worktree root: python3 tools/art/title.py
 """
@@ -19,7 +20,8 @@ from artlib import (CORAL, CREAM, LEAF, OUTLINE, SUN, TAN, WHITE, circle, ellips
 from themelib import rrect, stroke  # noqa: E402
 
 ROOT = "resources/Art/Title"
-W, H = 720, 1280
+W, H = 960, 1280
+OFF = (W - 720) / 2  # where a 9:16 screen's left edge falls
 LINE = 4.5  # the outline on the title screen
 GRASS = "#8BD66E"
 GRASS_DARK = "#4FA53A"
@@ -62,7 +64,8 @@ def cloud(cx, cy, w):
 
 def clouds():
     b = ""
-    for cx, cy, w in ((120, 150, 190), (560, 90, 150), (420, 330, 120), (660, 470, 170), (90, 560, 110)):
+    for cx, cy, w in ((20, 300, 130), (120 + OFF, 150, 190), (560 + OFF, 90, 150), (420 + OFF, 330, 120),
+                      (660 + OFF, 470, 170), (90 + OFF, 560, 110), (905, 220, 120)):
         for shift in (-W, 0, W):  # copies so that the layer wraps sideways
             if -w < cx + shift < W + w:
                 b += cloud(cx + shift, cy, w)
@@ -137,12 +140,14 @@ def hills():
     b = path(wave(640, [70, 30, 90, 40]), "url(#farHill)")
     b += path(wave(730, [40, 70, 30], 10), "url(#midHill)", stroke(LINE, mix(OUTLINE, MID_HILL, 0.35)))
     rnd = random.Random(3)
-    for x in (70, 250, 610):  # bushes along the hill
+    for x in (40, 70 + OFF, 250 + OFF, 610 + OFF, 910):  # bushes along the hill
         b += path(f"M{x - 30} 760 Q{x - 30} 730 {x - 8} 736 Q{x} 716 {x + 16} 732 Q{x + 34} 728 {x + 32} 760Z",
                   mix(LEAF, MID_HILL, 0.3), stroke(LINE, mix(OUTLINE, MID_HILL, 0.35)))
-    b += tree(150, 800, 1.0, rnd)
-    b += tree(640, 790, 0.85, rnd)
-    b += farmhouse(420, 800, 1.05)
+    b += tree(30, 780, 0.8, rnd)
+    b += tree(150 + OFF, 800, 1.0, rnd)
+    b += tree(640 + OFF, 790, 0.85, rnd)
+    b += tree(935, 775, 0.75, rnd)
+    b += farmhouse(420 + OFF, 800, 1.05)
     layer("hills", b, defs)
 
 
@@ -167,14 +172,15 @@ def flower(x, y, petal, s=1.0):
 def meadow():
     defs = vgrad("meadow", light(GRASS, 0.12), mix(LEAF, GRASS_DARK, 0.25), GRASS)
     top = 900
-    d = (f"M-20 {top} Q180 {top - 34} 360 {top - 14} Q540 {top + 6} {W + 20} {top - 26} "
+    d = (f"M-20 {top - 10} Q{180 + OFF} {top - 34} {360 + OFF} {top - 14} Q{540 + OFF} {top + 6} {W + 20} {top - 26} "
          f"L{W + 20} {H + 20} L-20 {H + 20}Z")
     b = path(d, "url(#meadow)", stroke(LINE, mix(OUTLINE, GRASS, 0.3)))
-    for x, y, rx in ((150, 1010, 130), (560, 1120, 150), (300, 1230, 170)):  # soft light patches
+    for x, y, rx in ((150 + OFF, 1010, 130), (560 + OFF, 1120, 150), (300 + OFF, 1230, 170), (40, 1150, 110),
+                     (920, 1000, 100)):  # soft light patches
         b += ellipse(x, y, rx, rx * 0.22, light(GRASS, 0.35), 'opacity="0.45"')
     rnd = random.Random(11)
     spots = []
-    while len(spots) < 34:
+    while len(spots) < 44:
         x, y = rnd.uniform(20, W - 20), rnd.uniform(940, H - 20)
         if all(math.hypot(x - a, y - c) > 60 for a, c in spots):
             spots.append((x, y))
