@@ -23,6 +23,7 @@ constexpr int kRam = 1;
 constexpr int kEwe = 0;
 constexpr std::int64_t kSlowClock = 60;  // How far behind the client's clock may be when it prices a speed-up.
 constexpr const char* kEmptyLand = "landEmpt";
+constexpr int kBuildingLesson = 2;
 
 bool isBuilding(const std::string& type) {
     return type.size() == 4;
@@ -58,7 +59,9 @@ void checkRequirements(const ServerRequest& request, const farm::Plot& plot, con
     }
     const std::string type = step["type"].asString();
     if (step["rank"].asInt() == 1 && isOneOnly(type) && anyPlot(plots, type, 1)) throw Refusal("Only one allowed");
-    if (request.stats().get("tutorialStage") < 2 && type != "BD02") throw Refusal("Requirements not met");
+    // Before the tutorial's building lesson only the warehouse may go up; buying land is no building and is open.
+    const bool openEarly = type == "BD02" || type == kEmptyLand;
+    if (request.stats().get("tutorialStage") < kBuildingLesson && !openEarly) throw Refusal("Requirements not met");
 }
 
 void checkIdle(const farm::Plot& plot) {

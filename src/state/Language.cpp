@@ -13,6 +13,7 @@ constexpr const char* kDialogTable = "Text/dialog";
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerDay = 86400;
+constexpr int kHoursPerDay = 24;
 // Spans up to a day and an hour still read in hours.
 constexpr int kHoursUpTo = 90000;
 
@@ -123,18 +124,29 @@ std::string Language::shortTimer(int seconds) {
     return fmt::format("{} : {}", seconds / kSecondsPerMinute, twoDigits(seconds % kSecondsPerMinute));
 }
 
+std::string Language::spanText(std::string_view key, std::string_view english, int whole, int rest) {
+    const Json& table = instance().txtJSON;
+    std::string form = table.contains(key) ? table[key].asString() : std::string(english);
+    replaceAll(form, "NN", std::to_string(whole));
+    replaceAll(form, "PP", std::to_string(rest));
+    return form;
+}
+
 std::string Language::duration(int seconds) {
-    const auto span = [](int whole, const char* unit, int rest, const char* restUnit) {
-        return rest == 0 ? fmt::format("{} {}", whole, unit) : fmt::format("{} {} {} {}", whole, unit, rest, restUnit);
-    };
-    if (seconds <= kSecondsPerMinute) return fmt::format("{} sec", seconds);
+    if (seconds <= kSecondsPerMinute) return spanText("spanSec", "NN sec", seconds, 0);
     if (seconds < kSecondsPerHour) {
-        return span(seconds / kSecondsPerMinute, "min", seconds % kSecondsPerMinute, "sec");
+        const int rest = seconds % kSecondsPerMinute;
+        if (rest == 0) return spanText("spanMin", "NN min", seconds / kSecondsPerMinute, 0);
+        return spanText("spanMinSec", "NN min PP sec", seconds / kSecondsPerMinute, rest);
     }
     if (seconds < kHoursUpTo) {
-        return span(seconds / kSecondsPerHour, "hr", seconds / kSecondsPerMinute % kSecondsPerMinute, "min");
+        const int rest = seconds / kSecondsPerMinute % kSecondsPerMinute;
+        if (rest == 0) return spanText("spanHr", "NN hr", seconds / kSecondsPerHour, 0);
+        return spanText("spanHrMin", "NN hr PP min", seconds / kSecondsPerHour, rest);
     }
-    return span(seconds / kSecondsPerDay, "day", seconds / kSecondsPerHour % 24, "hr");
+    const int rest = seconds / kSecondsPerHour % kHoursPerDay;
+    if (rest == 0) return spanText("spanDay", "NN day", seconds / kSecondsPerDay, 0);
+    return spanText("spanDayHr", "NN day PP hr", seconds / kSecondsPerDay, rest);
 }
 
 }  // namespace ovandrel::TextLocalization

@@ -112,6 +112,18 @@ TEST_F(Tutorial, aNewPlayerGetsThroughWithBooksThatBalance) {
     EXPECT_EQ(serverCoins(), coins);
 }
 
+TEST_F(Tutorial, landIsForSaleBeforeTheBuildingLesson) {
+    ASSERT_EQ(account["stats"]["tutorialStage"].asInt(), 0);
+    int plot = 1;
+    while (account["build"][plot]["type"].asString() == "landEmpt") ++plot;
+    for (const char* step :
+         {R"({"action":"upgrade","newValue":"landEmpt"})", R"({"action":"complete","newValue":0})"}) {
+        Json members = with(step);
+        members.set("bID", account["build"][plot]["bID"]);
+        ok("build", members);
+    }
+}
+
 TEST_F(Tutorial, theWelcomeMailBringsGemsAndALamb) {
     const Json mails = ok("getMail", Json::object())["array"];
     ASSERT_EQ(mails.size(), 2u);
