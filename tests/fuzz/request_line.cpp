@@ -1,8 +1,11 @@
 // One line as a client sends it to the local server. An input that starts with '!' is the rest enciphered under a
 // session key that the server holds, so that the envelope reaches the request table, with every "TOKEN" in it
 // standing for the access token of an account signed in at start; any other input is the line as it stands.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,10 +33,13 @@ constexpr std::string_view kTokenMark = "TOKEN";
 constexpr std::size_t kSessionKeys = 8;
 constexpr std::int64_t kFirstIndex = 1;
 
+// The run's own database and key, gone when the run ends; runs side by side never share one.
 std::filesystem::path freshFolder() {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "ovandrel-fuzz-request-line";
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ovandrel-fuzz-request-line-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    std::atexit([] { std::filesystem::remove_all(folder); });
     return folder;
 }
 
