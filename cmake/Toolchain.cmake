@@ -22,3 +22,12 @@ if(OVANDREL_SANITIZERS)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${OVANDREL_SANITIZERS})
 endif()
+
+# Every library carries libFuzzer's coverage counters; only the fuzz programs link its driver.
+if(OVANDREL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "OVANDREL_FUZZ needs clang")
+  endif()
+  # The cipher's tables are worked out at compile time, which takes clang past its default step limit.
+  add_compile_options(-fsanitize=fuzzer-no-link -fconstexpr-steps=100000000)
+endif()

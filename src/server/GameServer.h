@@ -114,6 +114,8 @@ public:
     static void loginGoogle(std::string language, int choice, MorVaneProfileCallback callback);
     void qloginWWW(OptionalText fb, OptionalText google, std::string nick, std::string lang, OptionalText pass,
                    MorVaneProfileCallback callback);
+    /// What a login's answer goes through: checks the whole reply, then replaces the caches and the session with it.
+    void applyLogin(const Json& reply, MorVaneProfileCallback callback);
     static void bindFB(MorVaneProfileCallback callback);
     static void bindG(MorVaneProfileCallback callback);
     static void AndroidCheckPermissions(Callback<bool> callback);
@@ -240,7 +242,6 @@ private:
     void applyLevel(const Json& reply, int xpGained);
     void resetServerClock(const std::string& time);
     void writeAccountRecord(const std::string& pid);
-    void applyLogin(const Json& reply, MorVaneProfileCallback callback);
 
     void loginWithFacebook();
     void onFacebookUser(const SignInResult& result);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "platform/FileSizeLimit.h"
 #include "platform/TempFolder.h"
 #include "platform/desktop/AtomicFile.h"
 #include "platform/desktop/FilePreferences.h"
@@ -11,6 +10,7 @@
 namespace ovandrel {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::TempFolder;
 
 class FilePreferencesTest : public ::testing::Test {
@@ -67,26 +67,6 @@ TEST_F(FilePreferencesTest, DamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(second.setAside(), folder / "preferences.unreadable-20261229-130000-2");
     EXPECT_EQ(folder.read("preferences.unreadable-20261229-130000"), damaged);
 }
-
-// Writes beyond RLIMIT_FSIZE fail with EFBIG, as writes to a full disk fail with ENOSPC.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t previous_{};
-};
 
 TEST_F(FilePreferencesTest, FullDiskKeepsThePreviousContentsAndRetriesLater) {
     FilePreferences preferences(file(), clock);
