@@ -22,14 +22,17 @@ constexpr float kCloseRow = -264;
 
 constexpr Vec2 kPricePill{300, 76};
 constexpr float kCoinSize = 64;
+// Room between the caption and the pill it introduces.
+constexpr float kCaptionGap = 16;
 constexpr Vec2 kCloseButton{260, Theme::kButtonHeight};
 
 // The price the sheep fetched: "sold for", then the amount beside a coin on a butter pill.
 Label& priceRow(Transform& content) {
     GameObject& row = GameObject::create("soldPrice", content);
     row.transform().setLocalPosition({0, kPriceRow, 0});
-    Label& caption = SceneParts::text(row.transform(), "soldFor", "soldFor", Theme::kBodyText,
-                                      {kInner - kPricePill.x, kPricePill.y}, {-kPricePill.x / 2, 0});
+    Label& caption =
+        SceneParts::text(row.transform(), "soldFor", "soldFor", Theme::kBodyText,
+                         {kInner - kPricePill.x - kCaptionGap, kPricePill.y}, {-kPricePill.x / 2 - kCaptionGap / 2, 0});
     caption.setAlignment(TextAlign::right);
     GameObject& pill = GameObject::create("pricePill", row.transform());
     pill.transform().setLocalPosition({(kInner - kPricePill.x) / 2, 0, 0});
