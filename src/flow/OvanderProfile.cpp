@@ -81,6 +81,15 @@ void OvanderProfile::onEnable() {
     showPicture();
     setText(playerStats_, statsLine("\n", "\n   "));
     showUpgrade();
+    startRoutine(watchHome());
+}
+
+Routine OvanderProfile::watchHome() {
+    for (;;) {
+        co_await unscaledSeconds(kWatchSeconds);
+        const MorVaneLogin::Build home = BuildController::LastBuilding();
+        if (home.rank != shownRank_ || home.status != shownStatus_) showUpgrade();
+    }
 }
 
 void OvanderProfile::showPicture() {
@@ -95,6 +104,8 @@ void OvanderProfile::showPicture() {
 
 void OvanderProfile::showUpgrade() {
     const MorVaneLogin::Build home = BuildController::LastBuilding();
+    shownRank_ = home.rank;
+    shownStatus_ = home.status;
     setText(buildingDesc_, Language::text(kHome + std::to_string(home.rank)));
     if (home.rank >= kTopRank) {
         setText(upgradePrice_, kNoValue);

@@ -23,6 +23,8 @@ public:
     static constexpr int kTopRank = 10;
     static constexpr const char* kFirstBreed = "AA01001";
     static constexpr float kPortraitDelay = 0.3f;
+    /// How often an open panel looks at the farmhouse's record again.
+    static constexpr float kWatchSeconds = 1;
 
     struct Parts {
         Label& playerStats;
@@ -63,6 +65,9 @@ private:
     std::string statsLine(const char* between, const char* afterLabel) const;
     void showPicture();
     void showUpgrade();
+    /// While the panel is open, draws the upgrade again whenever the farmhouse's rank or step changes, so that an
+    /// upgrade that ends or is called off shows its button again.
+    Routine watchHome();
     /// The breed the player has sold most and the farm's lines about it.
     void showFavourite();
 
@@ -79,6 +84,8 @@ private:
     Handle<GameObject> gBindButton_;
     std::string sheepBreed_ = kFirstBreed;
     ItemCost upgradeCost_{InGameCurrency::coin, 0};
+    int shownRank_ = 0;
+    int shownStatus_ = 0;
 };
 
 }  // namespace ovandrel

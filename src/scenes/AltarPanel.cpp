@@ -23,10 +23,8 @@ constexpr float kButtonGap = 16;
 }  // namespace
 
 GameObject& addAltarPanel(Transform& panels) {
-    Theme::PanelParts parts = Theme::panel(panels, "altarPanel", kPanelSize, "");
-    SceneParts::localize(parts.title, kAltar);
+    auto [parts, altar] = buildingPanel<Altar>(panels, "altarPanel", kPanelSize, kAltar);
     Transform& content = parts.content;
-    Altar& altar = parts.object.addComponent<Altar>();
     altar.setPicker(
         sheepPicker(content, "ram", kPickerWidth, {0, kPickerRow}, "noOffering", bindTo(altar, &Altar::ChangeRam)));
 

@@ -13,7 +13,7 @@ namespace {
 using namespace ProductionLayout;
 
 constexpr const char* kRoom = "BD10";
-constexpr Vec2 kPanelSize{680, 920};
+constexpr Vec2 kPanelSize{680, 960};
 constexpr float kInner = innerWidth(kPanelSize.x);
 constexpr float kGap = 20;
 constexpr float kSide = (kInner - kGap) / 2;
@@ -30,10 +30,8 @@ constexpr float kUpgradeWidth = 300;
 }  // namespace
 
 GameObject& addBreedingPanel(Transform& panels) {
-    Theme::PanelParts parts = Theme::panel(panels, "breedingPanel", kPanelSize, "");
-    SceneParts::localize(parts.title, kRoom);
+    auto [parts, room] = buildingPanel<BreedingRoom>(panels, "breedingPanel", kPanelSize, kRoom);
     Transform& content = parts.content;
-    BreedingRoom& room = parts.object.addComponent<BreedingRoom>();
 
     SheepPicker& rams =
         sheepPicker(content, "ram", kSide, {-kSideX, kPickerRow}, "noRam", bindTo(room, &BreedingRoom::ChangeRam));

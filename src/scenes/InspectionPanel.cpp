@@ -18,13 +18,10 @@ namespace ovandrel {
 namespace {
 
 constexpr Vec2 kPanelSize{640, 1000};
-constexpr float kInner = kPanelSize.x - 2 * Theme::kPadding - 40;
-constexpr Vec2 kMeadowSize{480, 320};
+constexpr float kInner = SheepPanelParts::innerWidth(kPanelSize.x);
+constexpr SheepPanelParts::HeaderRows kHeader{268, {480, 320}, 70, 20};
 
-// The rows, from the top of the content down.
-constexpr float kPortraitRow = 268;
-constexpr float kBreedRow = 70;
-constexpr float kStarRow = 20;
+// The rows below the stars, from the top of the content down.
 constexpr float kHungerRow = -50;
 constexpr float kHappinessRow = -104;
 constexpr float kHealthRow = -158;
@@ -120,11 +117,7 @@ GameObject& addInspectionPanel(Transform& panels, GameObject& soldPanel) {
     Transform& content = parts.content;
     ObservePanel& panel = parts.object.addComponent<ObservePanel>();
 
-    Label& name = SheepPanelParts::nameOnBanner(parts);
-    SheepSprite& portrait = SheepPanelParts::portrait(content, {0, kPortraitRow}, kMeadowSize);
-    Label& breed = Theme::label(content, "sheepBreed", "", Theme::kButtonText, {kInner, 52});
-    breed.transform().setLocalPosition({0, kBreedRow, 0});
-    StarFade::Stars stars = SheepPanelParts::stars(content, {0, kStarRow});
+    SheepPanelParts::Header header = SheepPanelParts::header(parts, kHeader);
 
     ProgressBar& hunger = barRow(content, "hunger", "hunger", kHungerRow, Theme::BarColour::orange);
     ProgressBar& happiness = barRow(content, "happiness", "happiness", kHappinessRow, Theme::BarColour::pink);
@@ -142,7 +135,8 @@ GameObject& addInspectionPanel(Transform& panels, GameObject& soldPanel) {
                                   &ObservePanel::UseFastGrowth);
     GameObject& sell = sellButton(row.transform(), soldPanel);
 
-    panel.setParts({name, breed, stars, foods, hunger, happiness, health, portrait, sell, doll, vaccine, grow});
+    panel.setParts({header.name, header.breed, header.stars, foods, hunger, happiness, health, header.portrait, sell,
+                    doll, vaccine, grow});
     parts.object.setActive(false);
     return parts.object;
 }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kRoundButton = 96;
 constexpr float kRoundIcon = 56;
+// The picker's step button sits in its backdrop's corner and stands out of it only this far, so that two pickers
+// side by side keep clear of each other.
+constexpr float kCornerOverhang = 8;
 constexpr float kLineIcon = 48;
 constexpr float kCaptionHeight = 34;
 constexpr float kLineHeight = 44;
@@ -31,6 +34,12 @@ GameObject& placed(Transform& parent, std::string name, Vec2 at) {
     GameObject& object = GameObject::create(std::move(name), parent);
     object.transform().setLocalPosition({at, 0});
     return object;
+}
+
+Theme::PanelParts buildingFrame(Transform& panels, std::string name, Vec2 size, std::string type) {
+    Theme::PanelParts parts = Theme::panel(panels, std::move(name), size, "");
+    SceneParts::localize(parts.title, std::move(type));
+    return parts;
 }
 
 Theme::ButtonParts button(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size, std::string key,
@@ -103,8 +112,8 @@ SheepPicker& sheepPicker(Transform& parent, const std::string& prefix, float wid
     none.setColor(Theme::kText);
     none.setOutline(Theme::kTextOutline, Theme::kCream);
 
-    GameObject& switcher =
-        roundButton(holder.transform(), prefix + "Next", "exchange", {width / 2 - 8, top - 8}, std::move(next));
+    const Vec2 corner = Vec2(width / 2, top) - Vec2(kRoundButton / 2 - kCornerOverhang);
+    GameObject& switcher = roundButton(holder.transform(), prefix + "Next", "exchange", corner, std::move(next));
 
     SheepPicker& picker = holder.addComponent<SheepPicker>();
     std::array<UiSprite*, SheepPicker::kStars> lit{};

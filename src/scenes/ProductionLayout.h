@@ -5,11 +5,11 @@
 
 #include "base/Callback.h"
 #include "base/Math.h"
+#include "engine/GameObject.h"
 #include "scenes/Theme.h"
 
 namespace ovandrel {
 
-class GameObject;
 class Label;
 class SheepPicker;
 class Transform;
@@ -24,6 +24,23 @@ constexpr float innerWidth(float panelWidth) {
 }
 
 GameObject& placed(Transform& parent, std::string name, Vec2 at);
+
+/// A building's panel of `size` with the building's name of `type` on its banner, and the component that keeps it.
+template <class Keeper>
+struct BuildingPanel {
+    Theme::PanelParts parts;
+    Keeper& keeper;
+};
+
+/// The bare panel of a building type, titled with its name.
+Theme::PanelParts buildingFrame(Transform& panels, std::string name, Vec2 size, std::string type);
+
+template <class Keeper>
+BuildingPanel<Keeper> buildingPanel(Transform& panels, std::string name, Vec2 size, std::string type) {
+    Theme::PanelParts parts = buildingFrame(panels, std::move(name), size, std::move(type));
+    Keeper& keeper = parts.object.template addComponent<Keeper>();
+    return {parts, keeper};
+}
 
 /// A theme button at `at` that calls `tapped`, labelled with the text of `key`.
 Theme::ButtonParts button(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size, std::string key,

@@ -10,10 +10,21 @@ namespace {
 
 // A portrait is drawn 256 units wide; in a panel it stands this much larger.
 constexpr float kPortraitScale = 1.25f;
+constexpr float kBreedHeight = 52;
 // The portrait's feet stand a little below the meadow's middle.
 constexpr float kPortraitDrop = 8;
 
 }  // namespace
+
+SheepPanelParts::Header SheepPanelParts::header(Theme::PanelParts& panel, const HeaderRows& rows) {
+    Transform& content = panel.content;
+    Label& name = nameOnBanner(panel);
+    SheepSprite& sheep = portrait(content, {0, rows.portrait}, rows.meadow);
+    const float width = innerWidth(panel.frame.size().x);
+    Label& breed = Theme::label(content, "sheepBreed", "", Theme::kButtonText, {width, kBreedHeight});
+    breed.transform().setLocalPosition({0, rows.breed, 0});
+    return {name, sheep, breed, stars(content, {0, rows.stars})};
+}
 
 Label& SheepPanelParts::nameOnBanner(Theme::PanelParts& panel) {
     Label& name = panel.title;

@@ -14,6 +14,26 @@ class Transform;
 /// breed's stars lighting up over their empty places.
 class SheepPanelParts {
 public:
+    /// Where the top of a sheep panel stands, from the top of its content down.
+    struct HeaderRows {
+        float portrait;
+        Vec2 meadow;
+        float breed;
+        float stars;
+    };
+    /// The sheep's name, portrait, breed and stars at the top of a sheep panel.
+    struct Header {
+        Label& name;
+        SheepSprite& portrait;
+        Label& breed;
+        StarFade::Stars stars;
+    };
+
+    /// A sheep panel's content width, inside its frame's padding.
+    static constexpr float innerWidth(float panelWidth) { return panelWidth - 2 * Theme::kPadding - 40; }
+
+    /// The name on the banner, the portrait on its meadow, the breed's name across the content and the stars.
+    static Header header(Theme::PanelParts& panel, const HeaderRows& rows);
     /// The banner's title becomes the sheep's name, which carries its own colours.
     static Label& nameOnBanner(Theme::PanelParts& panel);
     /// A meadow of `size` at `at` with the portrait widget standing on it.

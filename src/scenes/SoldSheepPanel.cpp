@@ -13,26 +13,26 @@ namespace ovandrel {
 namespace {
 
 constexpr Vec2 kPanelSize{600, 780};
-constexpr float kInner = kPanelSize.x - 2 * Theme::kPadding - 40;
-constexpr Vec2 kMeadowSize{450, 300};
+constexpr float kInner = SheepPanelParts::innerWidth(kPanelSize.x);
+constexpr SheepPanelParts::HeaderRows kHeader{180, {450, 300}, -8, -60};
 
-// The rows, from the top of the content down.
-constexpr float kPortraitRow = 180;
-constexpr float kBreedRow = -8;
-constexpr float kStarRow = -60;
+// The rows below the stars, from the top of the content down.
 constexpr float kPriceRow = -146;
 constexpr float kCloseRow = -264;
 
 constexpr Vec2 kPricePill{300, 76};
 constexpr float kCoinSize = 64;
+// Room between the caption and the pill it introduces.
+constexpr float kCaptionGap = 16;
 constexpr Vec2 kCloseButton{260, Theme::kButtonHeight};
 
 // The price the sheep fetched: "sold for", then the amount beside a coin on a butter pill.
 Label& priceRow(Transform& content) {
     GameObject& row = GameObject::create("soldPrice", content);
     row.transform().setLocalPosition({0, kPriceRow, 0});
-    Label& caption = SceneParts::text(row.transform(), "soldFor", "soldFor", Theme::kBodyText,
-                                      {kInner - kPricePill.x, kPricePill.y}, {-kPricePill.x / 2, 0});
+    Label& caption =
+        SceneParts::text(row.transform(), "soldFor", "soldFor", Theme::kBodyText,
+                         {kInner - kPricePill.x - kCaptionGap, kPricePill.y}, {-kPricePill.x / 2 - kCaptionGap / 2, 0});
     caption.setAlignment(TextAlign::right);
     GameObject& pill = GameObject::create("pricePill", row.transform());
     pill.transform().setLocalPosition({(kInner - kPricePill.x) / 2, 0, 0});
@@ -61,15 +61,11 @@ GameObject& addSoldSheepPanel(Transform& panels) {
     Transform& content = parts.content;
     SoldPanel& panel = parts.object.addComponent<SoldPanel>();
 
-    Label& name = SheepPanelParts::nameOnBanner(parts);
-    SheepSprite& portrait = SheepPanelParts::portrait(content, {0, kPortraitRow}, kMeadowSize);
-    Label& breed = Theme::label(content, "sheepBreed", "", Theme::kButtonText, {kInner, 52});
-    breed.transform().setLocalPosition({0, kBreedRow, 0});
-    StarFade::Stars stars = SheepPanelParts::stars(content, {0, kStarRow});
+    SheepPanelParts::Header header = SheepPanelParts::header(parts, kHeader);
     Label& price = priceRow(content);
     closeButton(content);
 
-    panel.setParts({name, breed, stars, price, portrait});
+    panel.setParts({header.name, header.breed, header.stars, price, header.portrait});
     parts.object.setActive(false);
     return parts.object;
 }

@@ -63,10 +63,9 @@ void addTooltip(Transform& parent) {
 }  // namespace
 
 GameObject& addWarehousePanel(Transform& panels) {
-    Theme::PanelParts parts = Theme::panel(panels, "warehousePanel", kPanelSize, "");
-    SceneParts::localize(parts.title, std::string(Warehouse::kBuildingType));
+    auto [parts, warehouse] =
+        buildingPanel<Warehouse>(panels, "warehousePanel", kPanelSize, std::string(Warehouse::kBuildingType));
     Transform& content = parts.content;
-    Warehouse& warehouse = parts.object.addComponent<Warehouse>();
 
     GameObject& grid = placed(content, "pallets", {0, kTopRow});
     std::array<WarehousePallet*, Warehouse::kPalletsPerPage> pallets{};

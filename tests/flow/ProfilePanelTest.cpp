@@ -84,6 +84,20 @@ TEST_F(ProfilePanelTest, AnUpgradeIsHurriedForAGemEveryTenMinutesBegunAndForNoth
     }
 }
 
+TEST_F(ProfilePanelTest, AnOpenPanelOffersTheUpgradeAgainOnceTheRunningOneHasEnded) {
+    home().status = 2;
+    home().upgradeFinish = GameServer::ServerTime().addMinutes(5);
+    openHome();
+    ASSERT_TRUE(shows("speedUp"));
+    ASSERT_FALSE(shows("upgrade"));
+    home().status = 1;
+    home().rank += 1;
+    player.wait(1.5);
+    EXPECT_TRUE(shows("upgrade"));
+    EXPECT_FALSE(shows("speedUp"));
+    EXPECT_EQ(textOf("buildingDesc"), Language::text("BD01" + std::to_string(home().rank)));
+}
+
 TEST_F(ProfilePanelTest, AnUpgradeWhoseRequirementsAreUnmetIsRefusedWithoutAQuestion) {
     SaveData::instance().coin = 100000;
     ASSERT_LT(SaveData::instance().level, 2) << "the next farmhouse asks for level 2";

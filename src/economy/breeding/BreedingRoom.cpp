@@ -79,8 +79,7 @@ void BreedingRoom::offerWhere(int status) {
 
 void BreedingRoom::refresh() {
     // The state comes from the plot alone: nothing of the last plot shown carries over.
-    countingDown_ = false;
-    timer_ = 0;
+    countdown_.stop();
     setText(workshopStatus_, "");
     const MorVaneLogin::Build room = plot();
     if (room.task != 0) {
@@ -162,36 +161,19 @@ void BreedingRoom::OnBreedStart(OptionalText error, OptionalText) {
 }
 
 void BreedingRoom::StartCountDown() {
-    countingDown_ = true;
     if (SheepPicker* rams = rams_.get()) rams->showSwitcher(false);
     if (SheepPicker* ewes = ewes_.get()) ewes->showSwitcher(false);
     setShown(breedButtons_, false);
     setShown(collectButton_, true);
-    refreshStatus();
-}
-
-void BreedingRoom::refreshStatus() {
-    const double remaining = plot().taskFinish.secondsSince(GameServer::ServerTime());
-    if (remaining <= 0) {
-        countingDown_ = false;
-        setText(workshopStatus_, Language::text("breedComplete"));
-    } else {
-        setText(workshopStatus_, Language::text("timeLeft") + "\n " + Language::timer(static_cast<int>(remaining)));
-    }
-    timer_ = 0;
+    countdown_.start(workshopStatus_.get(), plot().taskFinish);
 }
 
 void BreedingRoom::update() {
-    if (!countingDown_) return;
-    if (timer_ < kRefreshSeconds) {
-        timer_ += time().delta();
-        return;
-    }
-    refreshStatus();
+    countdown_.tick(time().delta(), workshopStatus_.get(), plot().taskFinish);
 }
 
 void BreedingRoom::Collect() {
-    if (countingDown_) return;
+    if (countdown_.running()) return;
     Loading::Show();
     GameServer::breedQuery({BuildAction::comtask, plot().id, 0}, bound(&BreedingRoom::OnCollect));
 }

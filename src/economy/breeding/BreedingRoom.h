@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Handle.h"
+#include "economy/buildings/TaskCountdown.h"
 #include "engine/Component.h"
 #include "server/ProfileCallback.h"
 #include "server/Records.h"
@@ -24,7 +25,6 @@ public:
     /// A parent's status while it is away in a room is the room's building id and this.
     static constexpr int kAwayInRoom = 100;
     static constexpr int kRam = 1;
-    static constexpr float kRefreshSeconds = 1;
 
     struct Parts {
         Label& price;
@@ -51,7 +51,7 @@ public:
     void StartCountDown();
 
     ItemCost breedCost() const { return breedCost_; }
-    bool countingDown() const { return countingDown_; }
+    bool countingDown() const { return countdown_.running(); }
 
 protected:
     void awake() override;
@@ -62,7 +62,6 @@ private:
     static MorVaneLogin::Build plot();
     /// Offers the pair of the room's running breeding, or the grown sheep of the farm when none runs.
     void refresh();
-    void refreshStatus();
     void offerWhere(int status);
     /// Brings a parent back to the farm as a grown sheep.
     static void comeBack(Sheep* parent);
@@ -78,8 +77,7 @@ private:
     Handle<GameObject> breedButtons_;
     Handle<GameObject> collectButton_;
     ItemCost breedCost_{InGameCurrency::coin, 0};
-    bool countingDown_ = false;
-    float timer_ = 0;
+    TaskCountdown countdown_{"breedComplete"};
 };
 
 }  // namespace ovandrel

@@ -108,8 +108,7 @@ void Workshop::showProduct(std::string_view kind, char grade) {
 void Workshop::onEnable() {
     // The state comes from the plot alone: nothing of the last plot shown carries over.
     const MorVaneLogin::Build building = plot();
-    countingDown_ = false;
-    timer_ = 0;
+    countdown_.stop();
     page_ = 0;
     material_.clear();
     setText(workshopName_, Language::text(building.type));
@@ -223,34 +222,17 @@ void Workshop::OnMake(OptionalText error, OptionalText) {
 }
 
 void Workshop::StartCountDown() {
-    countingDown_ = true;
     setShown(produceButtons_, false);
     setShown(collectButtons_, true);
-    refreshStatus();
-}
-
-void Workshop::refreshStatus() {
-    const double remaining = plot().taskFinish.secondsSince(GameServer::ServerTime());
-    if (remaining <= 0) {
-        countingDown_ = false;
-        setText(workshopStatus_, Language::text("produceComplete"));
-    } else {
-        setText(workshopStatus_, Language::text("timeLeft") + "\n " + Language::timer(static_cast<int>(remaining)));
-    }
-    timer_ = 0;
+    countdown_.start(workshopStatus_.get(), plot().taskFinish);
 }
 
 void Workshop::update() {
-    if (!countingDown_) return;
-    if (timer_ < kRefreshSeconds) {
-        timer_ += time().delta();
-        return;
-    }
-    refreshStatus();
+    countdown_.tick(time().delta(), workshopStatus_.get(), plot().taskFinish);
 }
 
 void Workshop::Collect() {
-    if (countingDown_) return;
+    if (countdown_.running()) return;
     Loading::Show();
     GameServer::buildQuery({BuildAction::comtask, plot().id, 0}, bound(&Workshop::OnCollect));
 }

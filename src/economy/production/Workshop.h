@@ -6,6 +6,7 @@
 
 #include "base/Handle.h"
 #include "base/Json.h"
+#include "economy/buildings/TaskCountdown.h"
 #include "engine/Component.h"
 #include "server/ProfileCallback.h"
 #include "server/Records.h"
@@ -29,7 +30,6 @@ public:
     static constexpr std::string_view rarityString = "EDCBA";
     static constexpr std::string_view kSpinning = "BD08";
     static constexpr int kTen = 10;
-    static constexpr float kRefreshSeconds = 1;
 
     struct Parts {
         Label& workshopName;
@@ -64,7 +64,7 @@ public:
 
     int page() const { return page_; }
     const std::string& material() const { return material_; }
-    bool countingDown() const { return countingDown_; }
+    bool countingDown() const { return countdown_.running(); }
 
 protected:
     void awake() override;
@@ -80,8 +80,6 @@ private:
     /// Gives every grade button the material and the product of a line.
     void showLine(int material, int product);
     void showProduct(std::string_view kind, char grade);
-    /// The countdown's text from the plot's finish and the server's clock.
-    void refreshStatus();
 
     static inline Handle<Workshop> instance_;
 
@@ -99,8 +97,7 @@ private:
     int recipesIdx_ = -1;
     std::string material_;
     int multiple_ = 0;
-    bool countingDown_ = false;
-    float timer_ = 0;
+    TaskCountdown countdown_{"produceComplete"};
 };
 
 }  // namespace ovandrel
