@@ -12,6 +12,7 @@ int __real_SDL_RenderGeometryRaw(SDL_Renderer*, SDL_Texture*, const float*, int,
                                  int, int, const void*, int, int);
 int __real_SDL_RenderCopyF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
 int __real_SDL_RenderClear(SDL_Renderer*);
+int __real_SDL_RenderFillRectF(SDL_Renderer*, const SDL_FRect*);
 int __real_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
 }
 
@@ -55,7 +56,7 @@ std::size_t DrawRecorder::quads() const {
     for (const Call& call : calls_) {
         if (const auto* geometry = std::get_if<Geometry>(&call))
             count += geometry->indices.size() / kCornersOfTwoTriangles;
-        if (std::holds_alternative<Copy>(call)) ++count;
+        if (std::holds_alternative<Copy>(call) || std::holds_alternative<Fill>(call)) ++count;
     }
     return count;
 }
@@ -88,8 +89,12 @@ std::string DrawRecorder::describe(const Call& call) {
     };
     if (std::holds_alternative<Clear>(call)) return "clear";
     if (std::holds_alternative<Clip>(call)) return "clip";
+    if (const auto* fill = std::get_if<Fill>(&call))
+        return fmt::format("fill of {:.0f}x{:.0f}{}", fill->rect.w, fill->rect.h,
+                           fill->blend == SDL_BLENDMODE_NONE ? "" : ", blended");
     if (const auto* copy = std::get_if<Copy>(&call))
-        return fmt::format("copy of {} to {:.0f}x{:.0f}", size(copy->texture), copy->target.w, copy->target.h);
+        return fmt::format("copy of {} to {:.0f}x{:.0f}{}", size(copy->texture), copy->target.w, copy->target.h,
+                           copy->blend == SDL_BLENDMODE_NONE ? "" : ", blended");
     const auto& geometry = std::get<Geometry>(call);
     float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
     for (std::size_t i = 0; i + 1 < geometry.xy.size(); i += 2) {
@@ -115,10 +120,17 @@ void DrawRecorder::draw(SDL_Renderer* renderer, const Call& call) {
                 renderer, geometry->texture, geometry->xy.data(), 2 * sizeof(float), geometry->colours.data(),
                 sizeof(SDL_Color), geometry->texture ? geometry->uv.data() : nullptr, 2 * sizeof(float), vertices,
                 geometry->indices.data(), static_cast<int>(geometry->indices.size()), sizeof(int));
+        } else if (const auto* fill = std::get_if<Fill>(&call)) {
+            SDL_SetRenderDrawColor(renderer, fill->colour.r, fill->colour.g, fill->colour.b, fill->colour.a);
+            SDL_SetRenderDrawBlendMode(renderer, fill->blend);
+            __real_SDL_RenderFillRectF(renderer, &fill->rect);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         } else if (const auto* copy = std::get_if<Copy>(&call)) {
             SDL_SetTextureColorMod(copy->texture, copy->mod.r, copy->mod.g, copy->mod.b);
             SDL_SetTextureAlphaMod(copy->texture, copy->mod.a);
+            SDL_SetTextureBlendMode(copy->texture, copy->blend);
             __real_SDL_RenderCopyF(renderer, copy->texture, &copy->source, &copy->target);
+            SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(copy->texture, kOpaque, kOpaque, kOpaque);
             SDL_SetTextureAlphaMod(copy->texture, kOpaque);
         }
@@ -161,9 +173,23 @@ int __wrap_SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const S
         SDL_Color mod{};
         SDL_GetTextureColorMod(texture, &mod.r, &mod.g, &mod.b);
         SDL_GetTextureAlphaMod(texture, &mod.a);
-        recorder.keep(renderer, DrawRecorder::Copy{texture, *source, *target, mod});
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &blend);
+        recorder.keep(renderer, DrawRecorder::Copy{texture, *source, *target, mod, blend});
     }
     return __real_SDL_RenderCopyF(renderer, texture, source, target);
+}
+
+int __wrap_SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect) {
+    DrawRecorder& recorder = DrawRecorder::instance();
+    if (recorder.recording() && rect) {
+        SDL_Color colour{};
+        SDL_GetRenderDrawColor(renderer, &colour.r, &colour.g, &colour.b, &colour.a);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(renderer, &blend);
+        recorder.keep(renderer, DrawRecorder::Fill{*rect, colour, blend});
+    }
+    return __real_SDL_RenderFillRectF(renderer, rect);
 }
 
 int __wrap_SDL_RenderClear(SDL_Renderer* renderer) {

@@ -33,8 +33,14 @@ public:
         SDL_Rect source;
         SDL_FRect target;
         SDL_Color mod;
+        SDL_BlendMode blend;
     };
-    using Call = std::variant<Clear, Clip, Geometry, Copy>;
+    struct Fill {
+        SDL_FRect rect;
+        SDL_Color colour;
+        SDL_BlendMode blend;
+    };
+    using Call = std::variant<Clear, Clip, Geometry, Copy, Fill>;
 
     static DrawRecorder& instance();
 

@@ -1,6 +1,10 @@
 #include "FrameTimer.h"
 
+#include <SDL.h>
+
 #include "engine/Engine.h"
+
+extern "C" void __real_SDL_RenderPresent(SDL_Renderer*);
 
 namespace ovandrel::bench {
 namespace {
@@ -9,7 +13,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Series {
     bool on = false;
-    std::optional<Clock::time_point> last;
+    std::optional<Clock::time_point> begun;
     Samples frames;
 };
 
@@ -25,21 +29,30 @@ void FrameTimer::watch(Engine& engine) {
 }
 
 void FrameTimer::start() {
-    series() = Series{.on = true, .last = std::nullopt, .frames = {}};
+    series() = Series{.on = true, .begun = std::nullopt, .frames = {}};
 }
 
 Samples FrameTimer::stop() {
-    tick();
     series().on = false;
     return std::move(series().frames);
 }
 
 void FrameTimer::tick() {
+    if (series().on) series().begun = Clock::now();
+}
+
+void FrameTimer::shown() {
     Series& running = series();
-    if (!running.on) return;
-    const auto now = Clock::now();
-    if (running.last) running.frames.add(std::chrono::duration<double, std::milli>(now - *running.last).count());
-    running.last = now;
+    if (!running.on || !running.begun) return;
+    running.frames.add(std::chrono::duration<double, std::milli>(Clock::now() - *running.begun).count());
+    running.begun.reset();
 }
 
 }  // namespace ovandrel::bench
+
+extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
+    __real_SDL_RenderPresent(renderer);
+    ovandrel::bench::FrameTimer::shown();
+}
+
+namespace ovandrel::bench {}  // namespace ovandrel::bench

@@ -11,7 +11,8 @@ class Engine;
 
 namespace ovandrel::bench {
 
-/// Times every frame that the engine runs, from the start of one to the start of the next, while it is on.
+/// Times every frame that the engine runs while it is on: from the start of its work to the end of its showing
+/// (SDL_RenderPresent, caught with `--wrap`), leaving out what a script does between frames.
 class FrameTimer {
 public:
     /// Listens to the frames of `engine`, a fresh one.
@@ -20,6 +21,9 @@ public:
     static void start();
     /// Ends the series and hands it over.
     static Samples stop();
+
+    /// A frame was shown.
+    static void shown();
 
 private:
     static void tick();

@@ -13,6 +13,7 @@
 #include "Farms.h"
 #include "Figures.h"
 #include "FrameTimer.h"
+#include "RasterClock.h"
 #include "Walk.h"
 #include "app/ScriptPlayer.h"
 #include "engine/GameObject.h"
@@ -84,12 +85,16 @@ bool moveBy(ScriptPlayer& player, const std::string& button) {
 struct Opening {
     std::string panel;
     double slowest = 0;
+    double rasterising = 0;
+    int pictures = 0;
+    double glyphs = 0;
 };
 
 // Opens a panel by the player's tap, timing each frame until it has settled, and closes it again. Nothing when the
 // tap cannot reach it.
 std::optional<Opening> open(ScriptPlayer& player, const std::string& tap) {
     FrameTimer::start();
+    RasterClock::reset();
     try {
         player.run("tap " + tap);
     } catch (const ScriptError&) {
@@ -98,8 +103,10 @@ std::optional<Opening> open(ScriptPlayer& player, const std::string& tap) {
     }
     player.wait(kOpening);
     Samples frames = FrameTimer::stop();
+    const Opening opening{tap, frames.highest(), RasterClock::milliseconds(), RasterClock::pictures(),
+                          RasterClock::glyphMilliseconds()};
     closeAll(player);
-    return Opening{tap, frames.highest()};
+    return opening;
 }
 
 }  // namespace
@@ -118,6 +125,8 @@ void PanelOpenings(benchmark::State& state) {
             if (!opening) continue;
             ++opened;
             state.counters["ms_" + tap] = opening->slowest;
+            state.counters["raster_ms_" + tap] = opening->rasterising;
+            state.counters["glyph_ms_" + tap] = opening->glyphs;
             if (opening->slowest > slowest.slowest) slowest = *opening;
         }
         if (moveBy(player, "zoneUp")) {
@@ -125,6 +134,7 @@ void PanelOpenings(benchmark::State& state) {
                 const auto opening = open(player, "plot" + std::to_string(plot));
                 if (!opening) continue;
                 ++opened;
+                state.counters["ms_plot" + std::to_string(plot)] = opening->slowest;
                 if (opening->slowest > slowest.slowest) slowest = *opening;
             }
             moveBy(player, "zoneDown");
@@ -133,6 +143,8 @@ void PanelOpenings(benchmark::State& state) {
     Figures::instance().note("panel.slowest", slowest.slowest);
     Figures::instance().note("panel.opened", opened);
     Figures::instance().noteText("panel.slowest.name", slowest.panel);
+    Figures::instance().note("panel.slowest.raster", slowest.rasterising);
+    Figures::instance().note("panel.slowest.pictures", slowest.pictures);
     state.counters["slowest_ms"] = slowest.slowest;
     state.counters["panels"] = opened;
 }
