@@ -19,6 +19,7 @@ constexpr float kLargestTile = 128;
 constexpr float kLargestPlainTile = 512;
 // A picture shown this many times larger than its pixels counts as magnified.
 constexpr float kMagnified = 2;
+constexpr std::uint8_t kOpaque = 255;
 
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
@@ -101,15 +102,38 @@ bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, C
     const SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     SDL_SetTextureColorMod(picture.texture, byte(tint.r), byte(tint.g), byte(tint.b));
     SDL_SetTextureAlphaMod(picture.texture, byte(tint.a));
+    // An opaque picture shown whole covers what lies beneath: copied without blending, several times faster.
+    const bool covers = picture.opaque && byte(tint.a) == kOpaque;
+    if (covers) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, picture.texture, &source, &target);
-    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
+    if (covers) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(picture.texture, kOpaque, kOpaque, kOpaque);
+    SDL_SetTextureAlphaMod(picture.texture, kOpaque);
+    return true;
+}
+
+// An upright block of colour, such as a camera's background, goes as a filled rectangle: the software renderer
+// fills a whole screen of it in a fraction of the time that it takes over two triangles.
+bool Painter::fillUpright(const std::array<Vec2, 4>& corners, Color color) {
+    std::array<Vec2, 4> pixels;
+    for (std::size_t i = 0; i < corners.size(); ++i) pixels[i] = toPixels(corners[i]);
+    if (!upright(pixels)) return false;
+    flush();
+    const Vec2 topLeft = glm::min(pixels[0], pixels[2]);
+    const Vec2 bottomRight = glm::max(pixels[0], pixels[2]);
+    const SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    const bool covers = byte(color.a) == kOpaque;
+    SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &rect);
+    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
 }
 
 void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
     if (tint.a <= 0) return;
     if (picture.texture && copy(picture, corners, tint, uvMin, uvMax)) return;
+    if (!picture.texture && fillUpright(corners, tint)) return;
     use(picture.texture);
     std::array<Vec2, 4> pixels;
     for (std::size_t i = 0; i < corners.size(); ++i) pixels[i] = toPixels(corners[i]);

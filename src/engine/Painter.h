@@ -53,6 +53,7 @@ public:
 
 private:
     bool copy(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax);
+    bool fillUpright(const std::array<Vec2, 4>& corners, Color color);
 
     struct Vertex {
         float x, y;

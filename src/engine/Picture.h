@@ -23,6 +23,8 @@ struct Picture {
     Vec2 pixels{0};
     /// Its size at the design scale, in logical units: an SVG's own width and height.
     Vec2 size{0};
+    /// Every pixel of the region is fully opaque, so that it may be drawn without blending.
+    bool opaque = false;
 
     explicit operator bool() const { return texture != nullptr; }
 };

@@ -198,6 +198,21 @@ SDL_Surface* Pictures::rasterise(std::string_view name, const std::string& text,
     return converted;
 }
 
+// Only the large pictures with textures of their own, the backdrops, are looked at: they are the ones worth drawing
+// without blending.
+bool Pictures::opaque(const SDL_Surface* surface) {
+    constexpr int kAlphaByte = 3;
+    constexpr std::uint8_t kOpaque = 255;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x * 4 + kAlphaByte] != kOpaque) return false;
+        }
+    }
+    return true;
+}
+
 Picture Pictures::pack(SDL_Surface* surface, Vec2 size) {
     const Vec2 pixels(static_cast<float>(surface->w), static_cast<float>(surface->h));
     std::optional<SDL_Rect> spot;
@@ -221,7 +236,7 @@ Picture Pictures::pack(SDL_Surface* surface, Vec2 size) {
         const SDL_Rect where{0, 0, surface->w, surface->h};
         SDL_UpdateTexture(own, &where, surface->pixels, surface->pitch);
         ownTextures_.push_back(own);
-        return {own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size};
+        return {own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)};
     }
     SDL_UpdateTexture(page->texture, &*spot, surface->pixels, surface->pitch);
     const Vec2 corner(static_cast<float>(spot->x), static_cast<float>(spot->y));

@@ -73,6 +73,7 @@ private:
 
     SDL_Surface* rasterise(std::string_view name, const std::string& text, Vec2 pixels) const;
     Picture pack(SDL_Surface* surface, Vec2 size);
+    static bool opaque(const SDL_Surface* surface);
     /// A texture of that size, clear all over, blending.
     SDL_Texture* clearTexture(int width, int height);
 

@@ -259,3 +259,31 @@ TEST_F(DrawingTest, ALargePictureThatTheScreensEdgeCutsShowsItsOwnPixels) {
 
 }  // namespace
 }  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+// A picture wider than an atlas page gets a texture of its own; an opaque one is copied without blending.
+TEST_F(DrawingTest, AWidePictureCoversWhatLiesBeneathOnlyWhereItIsOpaque) {
+    const auto wide = [this](const std::string& name, const char* stripe) {
+        art.write(name, std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2100\" height=\"300\">"
+                                    "<rect x=\"0\" y=\"0\" width=\"2100\" height=\"100\" fill=\"#EF6F5B\"/>"
+                                    "<rect x=\"0\" y=\"100\" width=\"2100\" height=\"100\" fill=\"") +
+                            stripe +
+                            "\"/><rect x=\"0\" y=\"200\" width=\"2100\" height=\"100\" fill=\"#EF6F5B\"/></svg>");
+    };
+    wide("Art/wide-solid.svg", "#EF6F5B");
+    wide("Art/wide-open.svg", "none");
+    // Each over a blue square, one above the middle of the screen and one below it.
+    sprite("Art/blue.svg", {0, 4, 0});
+    sprite("Art/wide-solid.svg", {0, 4, -1});
+    sprite("Art/blue.svg", {0, -4, 0});
+    sprite("Art/wide-open.svg", {0, -4, -1});
+    const Image shot = display->capture();
+    EXPECT_EQ(pixel(shot, {360, 640 + 280}), kRed) << "the opaque picture hides the square";
+    EXPECT_EQ(pixel(shot, {360, 640 - 280}), kBlue) << "the square shows through the open stripe";
+    EXPECT_EQ(pixel(shot, {360, 640 - 280 + 120}), kRed) << "and not through the rest";
+}
+
+}  // namespace
+}  // namespace ovandrel

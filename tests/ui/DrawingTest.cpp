@@ -161,5 +161,31 @@ TEST_F(DrawingTest, TextStillShowsOnADisplayOpenedAfterTheFirstClosed) {
     EXPECT_GT(reddish(display->capture()), 5);
 }
 
+TEST_F(DrawingTest, LettersNewToTheAtlasShowBesideThoseDrawnBefore) {
+    const auto label = [&](float y, const std::string& text) {
+        GameObject& object = GameObject::create("line", root.transform());
+        object.transform().setLocalPosition({0, y, 0});
+        Label& made = object.addComponent<Label>();
+        made.setOverflow(Overflow::resizeFreely);
+        made.setFontSize(120);
+        made.setText("[EF6F5B]" + text);
+    };
+    const auto reddish = [&](const Image& shot, float y) {
+        int found = 0;
+        for (float x = -150; x < 150; x += 2) {
+            const Rgb c = at(shot, {x, y});
+            found += c[0] > 200 && c[1] < 160 ? 1 : 0;
+        }
+        return found;
+    };
+    label(200, "HH");
+    EXPECT_GT(reddish(display->capture(), 200), 5);
+    // Glyphs the atlas has not held before, added once the first ones are on the display's texture.
+    label(-200, "XK");
+    const Image shot = display->capture();
+    EXPECT_GT(reddish(shot, -200), 5) << "the new letters show";
+    EXPECT_GT(reddish(shot, 200), 5) << "the earlier ones still show";
+}
+
 }  // namespace
 }  // namespace ovandrel

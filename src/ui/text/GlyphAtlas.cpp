@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -21,7 +23,32 @@ struct GlyphAtlas::Page {
     int shelfTop = 0;
     int shelfHeight = 0;
     int shelfX = 0;
-    bool dirty = true;
+    // What the texture lacks: all of it, or the glyphs added since it was last brought up to date.
+    bool stale = true;
+    SDL_Rect added{0, 0, 0, 0};
+
+    void markAdded(const SDL_Rect& glyph) {
+        if (SDL_RectEmpty(&added)) {
+            added = glyph;
+        } else {
+            SDL_UnionRect(&added, &glyph, &added);
+        }
+    }
+    // Sends only what changed: the whole page is many times the size of a panel's worth of new glyphs, and the
+    // software renderer copies every byte of it.
+    void upload() {
+        SDL_Texture* texture = picture.get().texture;
+        if (stale) {
+            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+        } else if (!SDL_RectEmpty(&added)) {
+            const auto* first = static_cast<const std::uint8_t*>(surface->pixels) +
+                                static_cast<std::ptrdiff_t>(added.y) * surface->pitch +
+                                static_cast<std::ptrdiff_t>(added.x) * surface->format->BytesPerPixel;
+            SDL_UpdateTexture(texture, &added, first, surface->pitch);
+        }
+        stale = false;
+        added = {0, 0, 0, 0};
+    }
 
     ~Page() { SDL_FreeSurface(surface); }
 };
@@ -48,7 +75,7 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(FontLibrary& fonts, FontLibrary::Face
         SDL_Rect target{static_cast<int>(entry.source.min.x), static_cast<int>(entry.source.min.y), picture->w,
                         picture->h};
         SDL_BlitSurface(picture.get(), nullptr, page.surface, &target);
-        page.dirty = true;
+        page.markAdded(target);
         entry.offset =
             Vec2(static_cast<float>(fonts.overhang(face, pixelSize, c) - outline), -static_cast<float>(outline));
     }
@@ -91,14 +118,11 @@ const Picture* GlyphAtlas::picture(Pictures& pictures, int index) {
         blank.rgba.assign(static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_), 0);
         page.picture = pictures.make(blank, Vec2(static_cast<float>(pageSize_)));
         page.owner = &pictures;
-        page.dirty = true;
+        page.stale = true;
     }
     if (!page.picture) return nullptr;
-    if (page.dirty) {
-        // Updated in place: glyphs already waiting to be drawn from this page keep their texture.
-        SDL_UpdateTexture(page.picture.get().texture, nullptr, page.surface->pixels, page.surface->pitch);
-        page.dirty = false;
-    }
+    // Updated in place: glyphs already waiting to be drawn from this page keep their texture.
+    page.upload();
     return &page.picture.get();
 }
 
