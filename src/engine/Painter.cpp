@@ -99,7 +99,11 @@ bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, C
     flush();
     const SDL_Rect source{static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
                           static_cast<int>(std::lround(to.x - from.x)), static_cast<int>(std::lround(to.y - from.y))};
-    const SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    // The copy's edges are rounded to whole pixels as the triangles' coverage is, by pixel centres; the renderer
+    // itself would cut the fractions off, leaving a hairline gap beside a neighbouring triangle (a nine-slice's edge).
+    const float left = std::round(topLeft.x);
+    const float top = std::round(topLeft.y);
+    const SDL_FRect target{left, top, std::round(bottomRight.x) - left, std::round(bottomRight.y) - top};
     SDL_SetTextureColorMod(picture.texture, byte(tint.r), byte(tint.g), byte(tint.b));
     SDL_SetTextureAlphaMod(picture.texture, byte(tint.a));
     // An opaque picture shown whole covers what lies beneath: copied without blending, several times faster.
