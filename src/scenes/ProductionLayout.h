@@ -23,8 +23,6 @@ constexpr float innerWidth(float panelWidth) {
     return panelWidth - 2 * Theme::kPadding - 24;
 }
 
-GameObject& placed(Transform& parent, std::string name, Vec2 at);
-
 /// A theme button at `at` that calls `tapped`, labelled with the text of `key`.
 Theme::ButtonParts button(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size, std::string key,
                           Vec2 at, Callback<> tapped);
