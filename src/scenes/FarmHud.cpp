@@ -29,6 +29,8 @@ constexpr Vec2 kMargin{16, 16};
 constexpr Vec2 kPlateSize{384, 124};
 constexpr float kBadgeSize = 104;
 constexpr float kXpBarWidth = 230;
+constexpr float kNameBox = 58;
+constexpr float kNameRow = 21;
 constexpr Vec2 kPillSize{264, 64};
 constexpr float kPillGap = 12;
 constexpr float kCurrencyIcon = 76;
@@ -73,8 +75,9 @@ void addPlate(Transform& hud, FarmController::Parts& parts, GameObject& renameWi
     Theme::sprite(badge, "level_badge", Vec2(kBadgeSize));
     parts.lvlLabel = &Theme::label(badge.transform(), "lvlLabel", "Lv 1", Theme::kSmallText + 2, Vec2(kBadgeSize - 16));
 
-    Label& name = Theme::label(corner.transform(), "nameLabel", "", Theme::kBodyText + 2, {textWidth, 44});
-    name.transform().setLocalPosition({textCentre, 24, 0});
+    // Room for a second line, so that a long name wraps at a readable size rather than shrinking on one line.
+    Label& name = Theme::label(corner.transform(), "nameLabel", "", Theme::kBodyText + 2, {textWidth, kNameBox});
+    name.transform().setLocalPosition({textCentre, kNameRow, 0});
     name.setAlignment(TextAlign::left);
     parts.nameLabel = &name;
 
