@@ -41,10 +41,10 @@ GameObject& addBreedingPanel(Transform& panels) {
     Label& duration = valueLine(content, "duration", "duration", "Art/Icons/clock.svg", {kSideX, kValueRow}, kSide);
     Label& status = note(content, "breedStatus", kStatusBox, {0, kStatusRow});
 
-    GameObject& breed = placed(content, "breedButtons", {0, kActionRow});
+    GameObject& breed = SceneParts::placed(content, "breedButtons", {0, kActionRow});
     button(breed.transform(), "breed", Theme::ButtonColour::green, {kActionWidth, Theme::kButtonHeight}, "breed",
            Vec2(0), bindTo(room, &BreedingRoom::StartBreed));
-    GameObject& collect = placed(content, "collectButton", {0, kActionRow});
+    GameObject& collect = SceneParts::placed(content, "collectButton", {0, kActionRow});
     button(collect.transform(), "collect", Theme::ButtonColour::yellow, {kActionWidth, Theme::kButtonHeight}, "collect",
            Vec2(0), bindTo(room, &BreedingRoom::Collect));
     button(content, "upgrade", Theme::ButtonColour::blue, {kUpgradeWidth, Theme::kButtonHeight}, "upgrade",

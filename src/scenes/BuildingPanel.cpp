@@ -30,12 +30,6 @@ constexpr float kWideButton = 2 * kHalfButton + kButtonGap;
 
 using Action = void (GenericBuildingPanel::*)();
 
-GameObject& placed(Transform& parent, std::string name, Vec2 at) {
-    GameObject& object = GameObject::create(std::move(name), parent);
-    object.transform().setLocalPosition({at, 0});
-    return object;
-}
-
 Handle<GameObject> addAction(Transform& content, GenericBuildingPanel& panel, const char* name,
                              Theme::ButtonColour colour, float width, const char* key, Vec2 at, Action action,
                              std::string icon = {}) {
@@ -51,9 +45,9 @@ Handle<GameObject> addAction(Transform& content, GenericBuildingPanel& panel, co
 }
 
 void addPicture(Transform& content, GenericBuildingPanel& panel) {
-    GameObject& well = placed(content, "pictureWell", {0, kWellAt});
+    GameObject& well = SceneParts::placed(content, "pictureWell", {0, kWellAt});
     Theme::sprite(well, "card", kWellSize);
-    GameObject& picture = placed(well.transform(), "buildingPicture", {0, 0});
+    GameObject& picture = SceneParts::placed(well.transform(), "buildingPicture", {0, 0});
     UiSprite& art = picture.addComponent<UiSprite>();
     art.setSize(Vec2(kPicture));
     panel.buildingSprite = art;
@@ -65,15 +59,16 @@ void addPicture(Transform& content, GenericBuildingPanel& panel) {
 }
 
 void addNextRank(Transform& content, GenericBuildingPanel& panel) {
-    GameObject& row = placed(content, "nextRank", {0, kNextRow});
+    GameObject& row = SceneParts::placed(content, "nextRank", {0, kNextRow});
     Theme::PriceParts price = Theme::priceTag(row.transform(), "price", Theme::Currency::coin, "");
     price.object.transform().setLocalPosition({kLeftButton, 0, 0});
     panel.priceLabel = price.amount;
     panel.coinIcon = price.coin.gameObject();
     panel.gemIcon = price.gem.gameObject();
 
-    GameObject& time = placed(row.transform(), "time", {kRightButton, 0});
-    UiSprite& clock = placed(time.transform(), "clock", {-100 + Theme::kIconSize / 2, 0}).addComponent<UiSprite>();
+    GameObject& time = SceneParts::placed(row.transform(), "time", {kRightButton, 0});
+    UiSprite& clock =
+        SceneParts::placed(time.transform(), "clock", {-100 + Theme::kIconSize / 2, 0}).addComponent<UiSprite>();
     clock.setSpriteName("Art/Icons/clock.svg");
     clock.setSize(Vec2(Theme::kIconSize));
     Label& duration = Theme::label(time.transform(), "timeLabel", "", Theme::kBodyText, {150, 56});

@@ -44,22 +44,16 @@ std::string typeName(int type) {
     return (type < 10 ? "BD0" : "BD") + std::to_string(type);
 }
 
-GameObject& placed(Transform& parent, std::string name, Vec2 at) {
-    GameObject& object = GameObject::create(std::move(name), parent);
-    object.transform().setLocalPosition({at, 0});
-    return object;
-}
-
 Handle<BuyBuildingButt> addCard(Transform& content, int type, int index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
     const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kCardSize.x + kCardGap);
     const float y = kFirstRow - static_cast<float>(row) * (kCardSize.y + kCardGap);
     const std::string name = typeName(type);
-    GameObject& card = placed(content, name, {x, y});
+    GameObject& card = SceneParts::placed(content, name, {x, y});
     UiSprite& face = Theme::sprite(card, "card", kCardSize);
     card.addComponent<TouchArea>();
-    GameObject& picture = placed(card.transform(), "picture", {0, 22});
+    GameObject& picture = SceneParts::placed(card.transform(), "picture", {0, 22});
     UiSprite& art = picture.addComponent<UiSprite>();
     art.setSpriteName("Art/Buildings/" + name + "_low.svg");
     art.setSize(Vec2(kCardPicture));
@@ -74,14 +68,14 @@ Handle<BuyBuildingButt> addCard(Transform& content, int type, int index) {
 }
 
 void addTab(Transform& content, BuyBuildingTab& tab) {
-    GameObject& holder = placed(content, "tab", {0, kTabAt});
+    GameObject& holder = SceneParts::placed(content, "tab", {0, kTabAt});
     Theme::sprite(holder, "card", kTabSize);
     Transform& inside = holder.transform();
 
     tab.itemName = Theme::label(inside, "itemName", "", Theme::kButtonText, kNameBox);
     tab.itemName->transform().setLocalPosition({0, kNameRow, 0});
 
-    GameObject& picture = placed(inside, "itemPicture", {-kTabSize.x / 2 + kPicture / 2 + 24, kInfoRow});
+    GameObject& picture = SceneParts::placed(inside, "itemPicture", {-kTabSize.x / 2 + kPicture / 2 + 24, kInfoRow});
     UiSprite& art = picture.addComponent<UiSprite>();
     art.setSize(Vec2(kPicture));
     tab.itemPicture = art;
@@ -97,8 +91,9 @@ void addTab(Transform& content, BuyBuildingTab& tab) {
     tab.coinIcon = price.coin.gameObject();
     tab.gemIcon = price.gem.gameObject();
 
-    GameObject& time = placed(inside, "time", {140, kPriceRow});
-    UiSprite& clock = placed(time.transform(), "clock", {-100 + Theme::kIconSize / 2, 0}).addComponent<UiSprite>();
+    GameObject& time = SceneParts::placed(inside, "time", {140, kPriceRow});
+    UiSprite& clock =
+        SceneParts::placed(time.transform(), "clock", {-100 + Theme::kIconSize / 2, 0}).addComponent<UiSprite>();
     clock.setSpriteName("Art/Icons/clock.svg");
     clock.setSize(Vec2(Theme::kIconSize));
     Label& duration = Theme::label(time.transform(), "timeLabel", "", Theme::kBodyText, {150, 56});

@@ -29,6 +29,8 @@ constexpr Vec2 kMargin{16, 16};
 constexpr Vec2 kPlateSize{384, 124};
 constexpr float kBadgeSize = 104;
 constexpr float kXpBarWidth = 230;
+constexpr float kNameBox = 58;
+constexpr float kNameRow = 21;
 constexpr Vec2 kPillSize{264, 64};
 constexpr float kPillGap = 12;
 constexpr float kCurrencyIcon = 76;
@@ -44,14 +46,8 @@ GameObject& anchored(Transform& parent, const char* name, Vec2 point, Vec2 offse
     return object;
 }
 
-GameObject& placed(Transform& parent, std::string name, Vec2 at) {
-    GameObject& object = GameObject::create(std::move(name), parent);
-    object.transform().setLocalPosition({at, 0});
-    return object;
-}
-
 UiSprite& icon(Transform& parent, std::string name, std::string file, float size, Vec2 at) {
-    UiSprite& picture = placed(parent, std::move(name), at).addComponent<UiSprite>();
+    UiSprite& picture = SceneParts::placed(parent, std::move(name), at).addComponent<UiSprite>();
     picture.setSpriteName(std::move(file));
     picture.setSize(Vec2(size));
     return picture;
@@ -74,12 +70,14 @@ void addPlate(Transform& hud, FarmController::Parts& parts, GameObject& renameWi
     const float textWidth = kPlateSize.x / 2 - textLeft - 20;
     const float textCentre = textLeft + textWidth / 2;
 
-    GameObject& badge = placed(corner.transform(), "levelBadge", {-kPlateSize.x / 2 + kBadgeSize / 2 + 12, 0});
+    GameObject& badge =
+        SceneParts::placed(corner.transform(), "levelBadge", {-kPlateSize.x / 2 + kBadgeSize / 2 + 12, 0});
     Theme::sprite(badge, "level_badge", Vec2(kBadgeSize));
     parts.lvlLabel = &Theme::label(badge.transform(), "lvlLabel", "Lv 1", Theme::kSmallText + 2, Vec2(kBadgeSize - 16));
 
-    Label& name = Theme::label(corner.transform(), "nameLabel", "", Theme::kBodyText + 2, {textWidth, 44});
-    name.transform().setLocalPosition({textCentre, 24, 0});
+    // Room for a second line, so that a long name wraps at a readable size rather than shrinking on one line.
+    Label& name = Theme::label(corner.transform(), "nameLabel", "", Theme::kBodyText + 2, {textWidth, kNameBox});
+    name.transform().setLocalPosition({textCentre, kNameRow, 0});
     name.setAlignment(TextAlign::left);
     parts.nameLabel = &name;
 
@@ -93,7 +91,7 @@ Label& addPill(Transform& hud, const char* name, const char* piece, float down) 
     GameObject& holder =
         anchored(hud, name, Anchor::kTopRight, {-kMargin.x - kPillSize.x / 2, -kMargin.y - kPillSize.y / 2 - down});
     Theme::sprite(holder, "pill", kPillSize);
-    GameObject& coin = placed(holder.transform(), std::string(piece) + "Icon", {-kPillSize.x / 2 + 8, 0});
+    GameObject& coin = SceneParts::placed(holder.transform(), std::string(piece) + "Icon", {-kPillSize.x / 2 + 8, 0});
     Theme::sprite(coin, piece, Vec2(kCurrencyIcon));
     Label& amount = Theme::label(holder.transform(), std::string(name) + "Label", "0", Theme::kBodyText + 4,
                                  {kPillSize.x - kCurrencyIcon - 24, kPillSize.y - 12});
@@ -105,7 +103,7 @@ Label& addPill(Transform& hud, const char* name, const char* piece, float down) 
 // A cream button with its picture above its caption; it opens `panel`, which is none for a panel still to come.
 GameObject& panelButton(Transform& parent, const std::string& name, const std::string& key, Vec2 size, Vec2 at,
                         GameObject* panel = nullptr) {
-    GameObject& object = placed(parent, name, at);
+    GameObject& object = SceneParts::placed(parent, name, at);
     UiSprite& face = Theme::sprite(object, "bar_button", size);
     object.addComponent<TouchArea>();
     const bool captioned = !key.empty();

@@ -36,10 +36,10 @@ GallerySheep& addSlot(Transform& list, int index) {
     const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kSlotSize.x + kSlotGap);
     // The first row touches the list's top, where the list starts.
     const float y = kListSize.y / 2 - kSlotSize.y / 2 - static_cast<float>(row) * (kSlotSize.y + kSlotGap);
-    GameObject& slot = SocialLayout::placed(list, "breed" + std::to_string(index), {x, y});
+    GameObject& slot = SceneParts::placed(list, "breed" + std::to_string(index), {x, y});
     UiSprite& frame = Theme::sprite(slot, "card", kSlotSize);
     slot.addComponent<TouchArea>();
-    GameObject& portrait = SocialLayout::placed(slot.transform(), "portrait", {0, 0});
+    GameObject& portrait = SceneParts::placed(slot.transform(), "portrait", {0, 0});
     SheepSprite& sheep = portrait.addComponent<SheepSprite>();
     GallerySheep& behaviour = slot.addComponent<GallerySheep>();
     behaviour.sheep = sheep;
@@ -77,8 +77,8 @@ void addTabs(Transform& content, GameObject& panel) {
 }
 
 void addTooltip(Transform& window) {
-    GameObject& holder = SocialLayout::placed(window, "galleryTooltip", Vec2(0));
-    UiSprite& back = Theme::sprite(SocialLayout::placed(holder.transform(), "back", Vec2(0)), "name_tag", Vec2(100));
+    GameObject& holder = SceneParts::placed(window, "galleryTooltip", Vec2(0));
+    UiSprite& back = Theme::sprite(SceneParts::placed(holder.transform(), "back", Vec2(0)), "name_tag", Vec2(100));
     Label& text = Theme::label(holder.transform(), "tooltipText", "", kTooltipText, Vec2(0));
     text.setOverflow(Overflow::resizeFreely);
     holder.addComponent<Tooltip>().setParts(back, text);

@@ -32,7 +32,7 @@ GameObject& addHelpdeskPanel(Transform& panels) {
     Transform& content = parts.content;
     BugReportController& chat = parts.object.addComponent<BugReportController>();
 
-    GameObject& well = SocialLayout::placed(content, "chatWell", {0, kLogAt});
+    GameObject& well = SceneParts::placed(content, "chatWell", {0, kLogAt});
     Theme::sprite(well, "card", kLogSize + Vec2(16, 16));
     SocialLayout::List log = SocialLayout::scrollList(content, "chatLog", kLogSize - Vec2(16, 16), {0, kLogAt});
     Label& lines = Theme::label(log.object.transform(), "chatText", "", Theme::kSmallText, {kLogSize.x - 48, 0});

@@ -14,7 +14,7 @@ constexpr Vec2 kPill{320, 80};
 }  // namespace
 
 void LoadingTemplate::build(GameObject& holder) {
-    GameObject& overlay = GameObject::create("loadingLabel", holder.transform());
+    GameObject& overlay = GameObject::create("loadingOverlay", holder.transform());
     Theme::shade(overlay.transform());
     GameObject& pill = GameObject::create("pill", overlay.transform());
     Theme::sprite(pill, "pill", kPill);

@@ -41,7 +41,7 @@ void buildRow(GameObject& row) {
     row.addComponent<TouchArea>().setCompact(true);
     MailButton& button = row.addComponent<MailButton>();
     button.mySprite = face;
-    GameObject& mark = SocialLayout::placed(row.transform(), "unread", {-kRowSize.x / 2 + 20 + kMark / 2, 0});
+    GameObject& mark = SceneParts::placed(row.transform(), "unread", {-kRowSize.x / 2 + 20 + kMark / 2, 0});
     Theme::sprite(mark, "red_dot", Vec2(kMark));
     button.readLabel = mark;
     const float left = -kRowSize.x / 2 + 36 + kMark;
@@ -54,7 +54,7 @@ void buildRow(GameObject& row) {
 
 MailPanel& addReadingPane(Transform& content, GameObject& window) {
     MailPanel& pane = window.addComponent<MailPanel>();
-    GameObject& well = SocialLayout::placed(content, "bodyWell", {0, kBodyAt});
+    GameObject& well = SceneParts::placed(content, "bodyWell", {0, kBodyAt});
     Theme::sprite(well, "card", kBodySize + Vec2(16, 16));
     SocialLayout::List body = SocialLayout::scrollList(content, "mailBody", kBodySize - Vec2(24, 24), {0, kBodyAt});
     Label& text = Theme::label(body.object.transform(), "mailText", " ", Theme::kBodyText, {kBodySize.x - 32, 0});
@@ -66,7 +66,7 @@ MailPanel& addReadingPane(Transform& content, GameObject& window) {
     pane.mailbodyLabel = text;
     pane.bodyScroll = body.scroll;
 
-    GameObject& attachment = SocialLayout::placed(content, "attachment", {0, kAttachmentAt});
+    GameObject& attachment = SceneParts::placed(content, "attachment", {0, kAttachmentAt});
     Theme::sprite(attachment, "card", kAttachmentSize);
     const float textWidth = kAttachmentSize.x - kCollectSize.x - 64;
     Label& what = Theme::label(attachment.transform(), "attachmentText", "", Theme::kBodyText, {textWidth, 104});

@@ -30,12 +30,6 @@ constexpr float kStarGap = 4;
 
 }  // namespace
 
-GameObject& placed(Transform& parent, std::string name, Vec2 at) {
-    GameObject& object = GameObject::create(std::move(name), parent);
-    object.transform().setLocalPosition({at, 0});
-    return object;
-}
-
 Theme::PanelParts buildingFrame(Transform& panels, std::string name, Vec2 size, std::string type) {
     Theme::PanelParts parts = Theme::panel(panels, std::move(name), size, "");
     SceneParts::localize(parts.title, std::move(type));
@@ -50,10 +44,10 @@ Theme::ButtonParts button(Transform& parent, std::string name, Theme::ButtonColo
 }
 
 GameObject& roundButton(Transform& parent, std::string name, std::string icon, Vec2 at, Callback<> tapped) {
-    GameObject& object = placed(parent, std::move(name), at);
+    GameObject& object = SceneParts::placed(parent, std::move(name), at);
     UiSprite& face = Theme::sprite(object, "bar_button", Vec2(kRoundButton));
     object.addComponent<TouchArea>();
-    UiSprite& picture = placed(object.transform(), "icon", Vec2(0)).addComponent<UiSprite>();
+    UiSprite& picture = SceneParts::placed(object.transform(), "icon", Vec2(0)).addComponent<UiSprite>();
     picture.setSpriteName("Art/Icons/" + icon + ".svg");
     picture.setSize(Vec2(kRoundIcon));
     Button& button = object.addComponent<Button>();
@@ -63,13 +57,13 @@ GameObject& roundButton(Transform& parent, std::string name, std::string icon, V
 }
 
 Label& valueLine(Transform& parent, std::string name, std::string captionKey, std::string icon, Vec2 at, float width) {
-    GameObject& line = placed(parent, name + "Line", at);
+    GameObject& line = SceneParts::placed(parent, name + "Line", at);
     Label& caption = SceneParts::text(line.transform(), name + "Caption", std::move(captionKey), Theme::kSmallText,
                                       {width, kCaptionHeight}, {0, kLineHeight / 2 + kCaptionHeight / 2});
     caption.setColor(Theme::kTextSoft);
     caption.setAlignment(TextAlign::left);
     UiSprite& picture =
-        placed(line.transform(), name + "Icon", {-width / 2 + kLineIcon / 2, 0}).addComponent<UiSprite>();
+        SceneParts::placed(line.transform(), name + "Icon", {-width / 2 + kLineIcon / 2, 0}).addComponent<UiSprite>();
     picture.setSpriteName(std::move(icon));
     picture.setSize(Vec2(kLineIcon));
     Label& value =
@@ -88,14 +82,14 @@ Label& note(Transform& parent, std::string name, Vec2 box, Vec2 at, float size) 
 
 SheepPicker& sheepPicker(Transform& parent, const std::string& prefix, float width, Vec2 at, std::string noneKey,
                          Callback<> next) {
-    GameObject& holder = placed(parent, prefix + "Picker", at);
+    GameObject& holder = SceneParts::placed(parent, prefix + "Picker", at);
     const Vec2 backdrop{width, width * kBackdropRatio};
     const float top = backdrop.y / 2;
-    Theme::sprite(placed(holder.transform(), prefix + "Backdrop", Vec2(0)), "backdrop", backdrop);
+    Theme::sprite(SceneParts::placed(holder.transform(), prefix + "Backdrop", Vec2(0)), "backdrop", backdrop);
 
-    GameObject& shown = placed(holder.transform(), prefix + "Shown", Vec2(0));
-    SheepSprite& portrait =
-        placed(shown.transform(), prefix + "Portrait", {0, -backdrop.y * 0.06f}).addComponent<SheepSprite>();
+    GameObject& shown = SceneParts::placed(holder.transform(), prefix + "Shown", Vec2(0));
+    SheepSprite& portrait = SceneParts::placed(shown.transform(), prefix + "Portrait", {0, -backdrop.y * 0.06f})
+                                .addComponent<SheepSprite>();
     portrait.scale *= backdrop.x * kPortraitShare / kPortraitWidth;
     const float below = -top - Theme::kPadding / 2;
     Label& name = Theme::label(shown.transform(), prefix + "Name", "", Theme::kBodyText + 2, {width, kNameHeight});

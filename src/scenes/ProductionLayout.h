@@ -23,8 +23,6 @@ constexpr float innerWidth(float panelWidth) {
     return panelWidth - 2 * Theme::kPadding - 24;
 }
 
-GameObject& placed(Transform& parent, std::string name, Vec2 at);
-
 /// A building's panel of `size` with the building's name of `type` on its banner, and the component that keeps it.
 template <class Keeper>
 struct BuildingPanel {

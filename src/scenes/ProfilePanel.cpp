@@ -65,19 +65,19 @@ GameObject& addProfilePanel(Transform& panels) {
     Transform& content = parts.content;
     OvanderProfile& profile = parts.object.addComponent<OvanderProfile>();
 
-    GameObject& frame = placed(content, "profileFrame", {-kInner / 2 + kPicture / 2, kPictureRow});
+    GameObject& frame = SceneParts::placed(content, "profileFrame", {-kInner / 2 + kPicture / 2, kPictureRow});
     Theme::sprite(frame, "card", Vec2(kPicture));
-    UiSprite& silhouette = placed(frame.transform(), "silhouette", Vec2(0)).addComponent<UiSprite>();
+    UiSprite& silhouette = SceneParts::placed(frame.transform(), "silhouette", Vec2(0)).addComponent<UiSprite>();
     silhouette.setSpriteName("Art/Icons/profile.svg");
     silhouette.setSize(Vec2(kPicture * 0.6f));
-    UiTexture& picture = placed(frame.transform(), "profilePic", Vec2(0)).addComponent<UiTexture>();
+    UiTexture& picture = SceneParts::placed(frame.transform(), "profilePic", Vec2(0)).addComponent<UiTexture>();
     picture.setSize(Vec2(kPicture - 2 * Theme::kOutlineWidth));
     Label& playerStats = leftText(content, "playerStats", kStatsBox, kStatsLeft, kStatsRow);
 
-    GameObject& favourite = placed(content, "favourite", {-kInner / 2 + kBackdrop.x / 2, kFavouriteRow});
+    GameObject& favourite = SceneParts::placed(content, "favourite", {-kInner / 2 + kBackdrop.x / 2, kFavouriteRow});
     Theme::sprite(favourite, "backdrop", kBackdrop);
-    SheepSprite& portrait =
-        placed(favourite.transform(), "favouritePortrait", {0, -kBackdrop.y * 0.06f}).addComponent<SheepSprite>();
+    SheepSprite& portrait = SceneParts::placed(favourite.transform(), "favouritePortrait", {0, -kBackdrop.y * 0.06f})
+                                .addComponent<SheepSprite>();
     portrait.scale *= kBackdrop.x * 0.78f / kPortraitWidth;
     Label& farmStats = leftText(content, "farmStats", kFarmBox, kFarmLeft, kFavouriteRow);
 
@@ -89,7 +89,7 @@ GameObject& addProfilePanel(Transform& panels) {
 
     Theme::ButtonParts upgrade = button(content, "upgrade", Theme::ButtonColour::green, {kInner, Theme::kButtonHeight},
                                         "upgrade", {0, kUpgradeRow}, bindTo(profile, &OvanderProfile::Upgrade));
-    GameObject& hurry = placed(content, "gemSpeed", {0, kUpgradeRow});
+    GameObject& hurry = SceneParts::placed(content, "gemSpeed", {0, kUpgradeRow});
     button(hurry.transform(), "speedUp", Theme::ButtonColour::yellow, {kHalf, Theme::kButtonHeight}, "speedUp",
            {-kHalfX, 0}, bindTo(profile, &OvanderProfile::SpeedUp));
     button(hurry.transform(), "stopUpgrade", Theme::ButtonColour::red, {kHalf, Theme::kButtonHeight}, "stopUpgrade",

@@ -71,7 +71,7 @@ void buildRow(GameObject& row) {
 template <class Tab, std::size_t N, class Entry, class Fill>
 void tabRow(Transform& content, const char* name, float y, LeaderBoardController& panel,
             const std::array<Entry, N>& entries, Fill fill) {
-    GameObject& row = SocialLayout::placed(content, name, {0, y});
+    GameObject& row = SceneParts::placed(content, name, {0, y});
     const float each = (kInner - kTabGap * (N - 1)) / N;
     std::vector<Tab*> tabs;
     for (std::size_t i = 0; i < N; ++i) {
@@ -111,7 +111,7 @@ GameObject& addLeaderboardPanel(Transform& panels) {
     name.transform().setLocalPosition({0, kBoardNameAt, 0});
     board.boardName = name;
 
-    GameObject& mine = SocialLayout::placed(content, "myPlace", {0, kMineAt});
+    GameObject& mine = SceneParts::placed(content, "myPlace", {0, kMineAt});
     Theme::sprite(mine, "card_green", kMineSize);
     Label& rank = Theme::label(mine.transform(), "myRank", "", Theme::kBodyText, {kInner / 2 - 40, 48});
     rank.transform().setLocalPosition({-kInner / 4, 0, 0});
@@ -120,7 +120,7 @@ GameObject& addLeaderboardPanel(Transform& panels) {
     board.myRank = rank;
     board.myScore = score;
 
-    GameObject& well = SocialLayout::placed(content, "boardWell", {0, kListAt});
+    GameObject& well = SceneParts::placed(content, "boardWell", {0, kListAt});
     Theme::sprite(well, "card", kListSize + Vec2(16, 16));
     SocialLayout::List list = SocialLayout::scrollList(content, "boardList", kListSize, {0, kListAt});
     GameObject* first = Templates::instantiate(kRowTemplate, Vec3(0), &list.object.transform());

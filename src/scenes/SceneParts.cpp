@@ -5,14 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "scenes/WidgetTemplates.h"
 #include "state/LocalizedLabel.h"
 #include "ui/Label.h"
 #include "ui/TextInput.h"
 #include "ui/TouchArea.h"
 #include "ui/UiRoot.h"
 #include "ui/UiSprite.h"
-#include "widgets/Loading.h"
-#include "widgets/LoadingLabel.h"
 #include "widgets/TextEffect.h"
 
 namespace ovandrel {
@@ -22,12 +21,6 @@ namespace {
 constexpr int kNoticeLayer = 5;
 constexpr const char* kNoticeCamera = "Notice Camera";
 constexpr int kNoticeDepth = 100;
-constexpr int kNoticeOrder = 100;
-constexpr const char* kFloatingText = "Interface/FloatingText";
-constexpr Vec2 kFloatingTextBox{640, 120};
-constexpr Vec2 kNoticeBox{660, 90};
-constexpr float kNoticeHeight = 470;
-constexpr Vec2 kLoadingPill{300, 96};
 constexpr float kInputPadding = 20;
 
 }  // namespace
@@ -42,6 +35,12 @@ SceneParts::Interface SceneParts::interface(Scene& scene, std::string name, Colo
     GameObject& root = GameObject::create(std::move(name), scene);
     root.addComponent<UiRoot>().setCamera(&camera);
     return {camera, root};
+}
+
+GameObject& SceneParts::placed(Transform& parent, std::string name, Vec2 at) {
+    GameObject& object = GameObject::create(std::move(name), parent);
+    object.transform().setLocalPosition({at, 0});
+    return object;
 }
 
 UiSprite& SceneParts::picture(Transform& parent, std::string name, std::string file, Vec2 at, float width) {
@@ -66,25 +65,13 @@ UiSprite& SceneParts::well(Transform& parent, std::string name, Vec2 size, std::
 }
 
 void SceneParts::loadingOverlay(Transform& root) {
-    GameObject& holder = GameObject::create("loading", root);
-    GameObject& overlay = GameObject::create("loadingOverlay", holder.transform());
-    Theme::shade(overlay.transform());
-    SceneParts::well(overlay.transform(), "pill", kLoadingPill, "pill");
-    Label& word = Theme::label(overlay.transform(), "loadingLabel", "", Theme::kBodyText, kLoadingPill);
-    word.gameObject().addComponent<LoadingLabel>();
-    holder.addComponent<Loading>().setOverlay(overlay);
+    if (!Templates::has(WidgetTemplates::kLoading)) WidgetTemplates::add();
+    Templates::instantiate(WidgetTemplates::kLoading, Vec3(0), &root);
 }
 
 void SceneParts::noticeService() {
     if (TextEffect::instance()) return;
-    if (!Templates::has(kFloatingText)) {
-        Templates::add(kFloatingText, [](GameObject& object) {
-            Label& label = object.addComponent<Label>();
-            label.setSize(kFloatingTextBox);
-            label.setColor(Theme::kRedTextShown);
-            label.setOutline(Theme::kTextOutline, Theme::kCream);
-        });
-    }
+    if (!Templates::has(WidgetTemplates::kTextEffect)) WidgetTemplates::add();
     // A restart ends the service but keeps its camera.
     SceneManager& scenes = Engine::instance().scenes();
     GameObject* kept = scenes.kept().find(kNoticeCamera);
@@ -97,16 +84,9 @@ void SceneParts::noticeService() {
         camera->depth = kNoticeDepth;
         camera->cullingMask = 1u << kNoticeLayer;
     }
-
-    GameObject& service = GameObject::create("notices", eye.transform());
+    GameObject& service = *Templates::instantiate(WidgetTemplates::kTextEffect, Vec3(0), &eye.transform());
     service.setLayer(kNoticeLayer);
-    UiRoot& root = service.addComponent<UiRoot>();
-    root.setCamera(camera);
-    root.setSortingOrder(kNoticeOrder);
-    Label& notice = Theme::label(service.transform(), "notice", "", Theme::kBodyText, kNoticeBox);
-    notice.setMarkup(true);
-    notice.transform().setLocalPosition({0, kNoticeHeight, 0});
-    service.addComponent<TextEffect>().setParts(camera, notice, kFloatingText);
+    service.getComponent<UiRoot>()->setCamera(camera);
     if (!kept) scenes.keepAcrossLoads(eye);
 }
 

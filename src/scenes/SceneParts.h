@@ -29,6 +29,9 @@ public:
     };
     static Interface interface(Scene& scene, std::string name, Color background);
 
+    /// An empty holder called `name` at `at`, for the parts laid out under it.
+    static GameObject& placed(Transform& parent, std::string name, Vec2 at);
+
     /// A picture from the art folder, `width` units wide at its own proportions.
     static UiSprite& picture(Transform& parent, std::string name, std::string file, Vec2 at, float width);
 
@@ -37,7 +40,7 @@ public:
     /// The title's meadow, drawn back to front across the widest screen, under the title, the story and the loading.
     static void titleBackdrop(Transform& root);
 
-    /// The busy overlay of the scene: a dimmed screen with the word and its dots, over every touch.
+    /// The busy overlay of the scene, from its template: a dimmed screen with the word and its dots, over every touch.
     static void loadingOverlay(Transform& root);
     /// A piece of the theme's art at `size`, under a holder called `name` that places it.
     static UiSprite& well(Transform& parent, std::string name, Vec2 size, std::string_view piece);

@@ -40,15 +40,10 @@ constexpr float kConfirmRow = -300;
 const std::array<const char*, 3> kLanguageKeys{"langZh", "langJp", "langEn"};
 const std::array<const char*, 2> kNametagKeys{"nametagOff", "nametagOn"};
 
-GameObject& placed(Transform& parent, std::string name, Vec2 at) {
-    GameObject& object = GameObject::create(std::move(name), parent);
-    object.transform().setLocalPosition({at, 0});
-    return object;
-}
-
 ProgressBar& sliderRow(Transform& content, const std::string& name, const char* key, float y) {
-    GameObject& row = placed(content, name + "Row", {0, y});
-    UiSprite& picture = placed(row.transform(), "icon", {-kInner / 2 + kRowIcon / 2, 0}).addComponent<UiSprite>();
+    GameObject& row = SceneParts::placed(content, name + "Row", {0, y});
+    UiSprite& picture =
+        SceneParts::placed(row.transform(), "icon", {-kInner / 2 + kRowIcon / 2, 0}).addComponent<UiSprite>();
     picture.setSpriteName("Art/Icons/" + name + ".svg");
     picture.setSize(Vec2(kRowIcon));
     Label& caption = SceneParts::text(row.transform(), "caption", key, Theme::kBodyText, {130, kHeadingHeight},
@@ -59,7 +54,7 @@ ProgressBar& sliderRow(Transform& content, const std::string& name, const char* 
     bar.object.transform().setLocalPosition({kInner / 2 - kKnobSize / 2 - kSliderWidth / 2, 0, 0});
     bar.object.addComponent<TouchArea>();
     Slider& slider = bar.object.addComponent<Slider>();
-    GameObject& knob = placed(bar.object.transform(), "knob", Vec2(0));
+    GameObject& knob = SceneParts::placed(bar.object.transform(), "knob", Vec2(0));
     slider.setThumb(Theme::sprite(knob, "slider_knob", Vec2(kKnobSize)));
     return bar.bar;
 }
@@ -74,7 +69,7 @@ Label& heading(Transform& content, const char* name, const char* key, float y) {
 template <std::size_t N>
 std::array<UiSprite*, N> choiceRow(Transform& content, const char* name, const std::array<const char*, N>& keys,
                                    float y, std::function<void(int)> chosen) {
-    GameObject& row = placed(content, name, {0, y});
+    GameObject& row = SceneParts::placed(content, name, {0, y});
     const float each = (kInner - kChoiceGap * (N - 1)) / N;
     std::array<UiSprite*, N> faces{};
     for (std::size_t i = 0; i < N; ++i) {

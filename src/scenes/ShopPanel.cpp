@@ -64,12 +64,6 @@ constexpr Vec2 kAmountCard{270, 150};
 constexpr const char* kSelectedCard = "card_green";
 constexpr const char* kIdleCard = "card";
 
-GameObject& placed(Transform& parent, std::string name, Vec2 at) {
-    GameObject& object = GameObject::create(std::move(name), parent);
-    object.transform().setLocalPosition({at, 0});
-    return object;
-}
-
 // A chosen card is green, the others cream.
 void chosenLook(ChoiceButton& button, UiSprite& card) {
     static_cast<PressTint&>(button).setTarget(card);
@@ -101,7 +95,7 @@ const std::array<LambOffer, 3> kLambOffers{{
 
 // A marker of a pool that a pot and a tree open: the two side by side on a pill.
 GameObject& poolMarker(Transform& card, const std::string& name, const char* pot, const char* tree, Vec2 at) {
-    GameObject& marker = placed(card, name, at);
+    GameObject& marker = SceneParts::placed(card, name, at);
     Theme::sprite(marker, "pill", {2 * kMarkerIcon + 28, kMarkerIcon + 12});
     for (const auto& [file, x] : {std::pair{pot, -kMarkerIcon / 2 - 2}, std::pair{tree, kMarkerIcon / 2 + 2}}) {
         UiSprite& icon = SceneParts::picture(marker.transform(), file, std::string("Art/Decorations/") + file + ".svg",
@@ -112,7 +106,7 @@ GameObject& poolMarker(Transform& card, const std::string& name, const char* pot
 }
 
 void lambOffer(Transform& page, const LambOffer& offer, float y) {
-    GameObject& card = placed(page, std::string(offer.name) + "Card", {0, y});
+    GameObject& card = SceneParts::placed(page, std::string(offer.name) + "Card", {0, y});
     Theme::sprite(card, kIdleCard, kOfferCard);
     const std::string portrait = std::string("Art/Sheep/Portraits/") + offer.portrait + ".svg";
     SceneParts::picture(card.transform(), "portrait", portrait, {kOfferPortraitX, 14}, kPortraitWidth);
@@ -182,7 +176,7 @@ std::vector<ItemOffer> decorationOffers() {
 BuyItemBut& itemCell(Transform& grid, const ItemOffer& offer, Vec2 at) {
     const std::string name =
         "offer" + (offer.id.empty() ? BuyItemTab::des[static_cast<std::size_t>(offer.item)] : offer.id);
-    GameObject& cell = placed(grid, name, at);
+    GameObject& cell = SceneParts::placed(grid, name, at);
     UiSprite& card = Theme::sprite(cell, kIdleCard, Vec2(kCell - 8));
     cell.addComponent<TouchArea>().setCompact(true);
     UiSprite& icon = SceneParts::picture(cell.transform(), "icon", offer.art, Vec2(0), kCellIcon);
@@ -214,7 +208,7 @@ float itemGroup(Transform& list, const char* name, const char* heading, const st
 void addItemPage(Transform& page) {
     BuyItemTab& tab = page.gameObject().addComponent<BuyItemTab>();
 
-    GameObject& list = placed(page, "itemList", {0, kPageTop - kGridHeight / 2});
+    GameObject& list = SceneParts::placed(page, "itemList", {0, kPageTop - kGridHeight / 2});
     const Rect region = Rect::around(Vec2(0), {kInner + 20, kGridHeight});
     list.addComponent<Panel>().setClipping(region);
     list.addComponent<TouchArea>().setBox(region);
@@ -259,10 +253,10 @@ void addCoinPage(Transform& page) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kAmountCard.x / 2 + 12);
         const float y = gridTop - kAmountCard.y / 2 - static_cast<float>(i / 2) * (kAmountCard.y + 24);
         const std::string amount = std::to_string(kGemAmounts[i]);
-        GameObject& card = placed(page, "gems" + amount, {x, y});
+        GameObject& card = SceneParts::placed(page, "gems" + amount, {x, y});
         UiSprite& face = Theme::sprite(card, kIdleCard, kAmountCard);
         card.addComponent<TouchArea>();
-        GameObject& icon = placed(card.transform(), "gem", {-50, 0});
+        GameObject& icon = SceneParts::placed(card.transform(), "gem", {-50, 0});
         Theme::sprite(icon, "gem", Vec2(80));
         Label& label = Theme::label(card.transform(), "amount", NumberFormat::N0(std::int64_t{kGemAmounts[i]}),
                                     Theme::kTitleText, {140, 64});
@@ -313,7 +307,8 @@ GameObject& addShopPanel(Transform& panels) {
     Theme::TabParts row = Theme::tabs(content, "shopTabs", kInner, {"", "", ""});
     row.row.transform().setLocalPosition({0, kTabsAt, 0});
     std::vector<GameObject*> pages;
-    for (const char* name : {"lambPage", "itemPage", "coinPage"}) pages.push_back(&placed(content, name, Vec2(0)));
+    for (const char* name : {"lambPage", "itemPage", "coinPage"})
+        pages.push_back(&SceneParts::placed(content, name, Vec2(0)));
     addLambPage(pages[0]->transform());
     addItemPage(pages[1]->transform());
     addCoinPage(pages[2]->transform());

@@ -1,6 +1,7 @@
 #include "scenes/SocialLayout.h"
 
 #include "engine/GameObject.h"
+#include "scenes/SceneParts.h"
 #include "scenes/Theme.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -17,14 +18,8 @@ constexpr float kLongestList = 100000;
 
 }  // namespace
 
-GameObject& SocialLayout::placed(Transform& parent, std::string name, Vec2 at) {
-    GameObject& object = GameObject::create(std::move(name), parent);
-    object.transform().setLocalPosition({at, 0});
-    return object;
-}
-
 SocialLayout::List SocialLayout::scrollList(Transform& parent, std::string name, Vec2 size, Vec2 at) {
-    GameObject& object = placed(parent, std::move(name), at);
+    GameObject& object = SceneParts::placed(parent, std::move(name), at);
     Panel& panel = object.addComponent<Panel>();
     const Rect region = Rect::around(Vec2(0), size);
     panel.setClipping(region);
@@ -38,10 +33,10 @@ SocialLayout::List SocialLayout::scrollList(Transform& parent, std::string name,
 
 OpenPanelButton& SocialLayout::roundButton(Transform& parent, std::string name, const std::string& icon, float size,
                                            Vec2 at, GameObject& panel) {
-    GameObject& object = placed(parent, std::move(name), at);
+    GameObject& object = SceneParts::placed(parent, std::move(name), at);
     UiSprite& face = Theme::sprite(object, "bar_button", Vec2(size));
     object.addComponent<TouchArea>();
-    UiSprite& picture = placed(object.transform(), "icon", Vec2(0)).addComponent<UiSprite>();
+    UiSprite& picture = SceneParts::placed(object.transform(), "icon", Vec2(0)).addComponent<UiSprite>();
     picture.setSpriteName("Art/Icons/" + icon + ".svg");
     picture.setSize(Vec2(size * kIconShare));
     OpenPanelButton& button = object.addComponent<OpenPanelButton>();

@@ -12,12 +12,10 @@ class Panel;
 class ScrollView;
 class Transform;
 
-/// The pieces that the farm's collection and social panels share: placed holders, clipped lists that scroll, and
+/// The pieces that the farm's collection and social panels share: clipped lists that scroll, and
 /// the round buttons that open the panels.
 class SocialLayout {
 public:
-    static GameObject& placed(Transform& parent, std::string name, Vec2 at);
-
     struct List {
         GameObject& object;
         Panel& panel;

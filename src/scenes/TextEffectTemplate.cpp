@@ -12,8 +12,9 @@ namespace {
 // Narrower than the narrowest screen, with room for the outline.
 constexpr Vec2 kFloatingBox{660, 170};
 constexpr float kFloatingOutline = 6;
+// The notice line runs above the red texts, clear of both and of the panels' own words below the banner.
 constexpr Vec2 kNoticeBox{660, 64};
-constexpr float kNoticeHeight = 240;
+constexpr float kNoticeHeight = 505;
 
 }  // namespace
 

@@ -30,11 +30,11 @@ constexpr float kTextWidth = kTextRight - kTextLeft;
 
 TrophyButt& addRow(Transform& list, int index) {
     const float y = kListSize.y / 2 - kRowHeight / 2 - kRowHeight * static_cast<float>(index);
-    GameObject& row = SocialLayout::placed(list, "trophyRow" + std::to_string(index), {0, y});
+    GameObject& row = SceneParts::placed(list, "trophyRow" + std::to_string(index), {0, y});
     Theme::sprite(row, "card", kRowSize);
     TrophyButt& behaviour = row.addComponent<TrophyButt>();
 
-    GameObject& icon = SocialLayout::placed(row.transform(), "icon", {-kRowSize.x / 2 + 16 + kIcon / 2, 0});
+    GameObject& icon = SceneParts::placed(row.transform(), "icon", {-kRowSize.x / 2 + 16 + kIcon / 2, 0});
     UiSprite& picture = icon.addComponent<UiSprite>();
     picture.setSize(Vec2(kIcon));
     behaviour.sprite = picture;

@@ -39,14 +39,15 @@ WarehousePallet& slot(Transform& grid, int index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
     const float left = -(kColumns * kSlot.x + (kColumns - 1) * kSlotGap) / 2 + kSlot.x / 2;
-    GameObject& object = placed(grid, "pallet" + std::to_string(index),
-                                {left + float(column) * (kSlot.x + kSlotGap), -float(row) * (kSlot.y + kSlotGap)});
+    GameObject& object =
+        SceneParts::placed(grid, "pallet" + std::to_string(index),
+                           {left + float(column) * (kSlot.x + kSlotGap), -float(row) * (kSlot.y + kSlotGap)});
     Theme::sprite(object, "card", kSlot);
     object.addComponent<TouchArea>();
-    UiSprite& pallet = placed(object.transform(), "pallet", {0, kPalletDrop}).addComponent<UiSprite>();
+    UiSprite& pallet = SceneParts::placed(object.transform(), "pallet", {0, kPalletDrop}).addComponent<UiSprite>();
     pallet.setSpriteName(kPalletArt);
     pallet.setSize(kPallet);
-    UiSprite& goods = placed(object.transform(), "goods", {0, kGoodsLift}).addComponent<UiSprite>();
+    UiSprite& goods = SceneParts::placed(object.transform(), "goods", {0, kGoodsLift}).addComponent<UiSprite>();
     goods.setSize(Vec2(kGoodsIcon));
     WarehousePallet& each = object.addComponent<WarehousePallet>();
     each.setParts(pallet, goods);
@@ -54,7 +55,7 @@ WarehousePallet& slot(Transform& grid, int index) {
 }
 
 void addTooltip(Transform& parent) {
-    GameObject& object = placed(parent, "tooltip", Vec2(0));
+    GameObject& object = SceneParts::placed(parent, "tooltip", Vec2(0));
     UiSprite& ground = Theme::sprite(object, "card", kTooltipBox);
     Label& text = Theme::label(object.transform(), "tooltipText", "", Theme::kSmallText, kTooltipBox);
     object.addComponent<Tooltip>().setParts(ground, text);
@@ -67,7 +68,7 @@ GameObject& addWarehousePanel(Transform& panels) {
         buildingPanel<Warehouse>(panels, "warehousePanel", kPanelSize, std::string(Warehouse::kBuildingType));
     Transform& content = parts.content;
 
-    GameObject& grid = placed(content, "pallets", {0, kTopRow});
+    GameObject& grid = SceneParts::placed(content, "pallets", {0, kTopRow});
     std::array<WarehousePallet*, Warehouse::kPalletsPerPage> pallets{};
     for (int i = 0; i < Warehouse::kPalletsPerPage; ++i)
         pallets[static_cast<std::size_t>(i)] = &slot(grid.transform(), i);

@@ -44,14 +44,15 @@ constexpr float kUpgradeRow = -290;
 constexpr float kUpgradeWidth = 300;
 
 void gradeButtons(Transform& content, std::array<WorkshopProduct*, Workshop::kGrades>& products) {
-    GameObject& row = placed(content, "grades", {0, kGradeRow});
+    GameObject& row = SceneParts::placed(content, "grades", {0, kGradeRow});
     const float step = kGradeButton + kGradeGap;
     const float left = -kInner / 2 + kGradeButton / 2;
     for (int i = 0; i < Workshop::kGrades; ++i) {
-        GameObject& button = placed(row.transform(), "product" + std::to_string(i), {left + step * float(i), 0});
+        GameObject& button =
+            SceneParts::placed(row.transform(), "product" + std::to_string(i), {left + step * float(i), 0});
         UiSprite& face = Theme::sprite(button, "bar_button", Vec2(kGradeButton));
         button.addComponent<TouchArea>();
-        UiSprite& icon = placed(button.transform(), "icon", {0, 4}).addComponent<UiSprite>();
+        UiSprite& icon = SceneParts::placed(button.transform(), "icon", {0, 4}).addComponent<UiSprite>();
         icon.setSize(Vec2(kGradeIcon));
         WorkshopProduct& product = button.addComponent<WorkshopProduct>();
         product.setTarget(face);
@@ -67,9 +68,9 @@ GameObject& addWorkshopPanel(Transform& panels) {
     Transform& content = parts.content;
     Workshop& workshop = parts.object.addComponent<Workshop>();
 
-    GameObject& well = placed(content, "productWell", {kWellX, kProductRow});
+    GameObject& well = SceneParts::placed(content, "productWell", {kWellX, kProductRow});
     Theme::sprite(well, "card", kProductWell);
-    UiSprite& product = placed(well.transform(), "selectedProduct", Vec2(0)).addComponent<UiSprite>();
+    UiSprite& product = SceneParts::placed(well.transform(), "selectedProduct", Vec2(0)).addComponent<UiSprite>();
     product.setSize(Vec2(kProductIcon));
     Label& price = valueLine(content, "price", "price", Theme::piece("coin"), {kValueX, kPriceRow}, kValueWidth);
     Label& duration =
@@ -82,7 +83,7 @@ GameObject& addWorkshopPanel(Transform& panels) {
     GameObject& switcher = roundButton(content, "switchPage", "exchange", {switchX, kGradeRow},
                                        bindTo(workshop, &Workshop::SwitchProducts));
 
-    GameObject& orders = placed(content, "produceButtons", {0, kOrderRow});
+    GameObject& orders = SceneParts::placed(content, "produceButtons", {0, kOrderRow});
     const float each = (kInner - 2 * kOrderGap) / 3;
     const std::array<std::pair<const char*, void (Workshop::*)()>, 3> kinds{
         {{"makeOne", &Workshop::MakeOne}, {"makeTen", &Workshop::MakeTen}, {"makeAll", &Workshop::MakeAll}}};
@@ -91,7 +92,7 @@ GameObject& addWorkshopPanel(Transform& panels) {
         button(orders.transform(), kinds[i].first, Theme::ButtonColour::green, {each, Theme::kButtonHeight},
                kinds[i].first, {x, 0}, bindTo(workshop, kinds[i].second));
     }
-    GameObject& collect = placed(content, "collectButtons", {0, kOrderRow});
+    GameObject& collect = SceneParts::placed(content, "collectButtons", {0, kOrderRow});
     button(collect.transform(), "collect", Theme::ButtonColour::yellow, {kCollectWidth, Theme::kButtonHeight},
            "collect", Vec2(0), bindTo(workshop, &Workshop::Collect));
     button(content, "upgrade", Theme::ButtonColour::blue, {kUpgradeWidth, Theme::kButtonHeight}, "upgrade",
