@@ -118,7 +118,9 @@ ServerDatabase::ServerDatabase(const std::filesystem::path& file)
     // Before the journal exists, which then takes the same permissions.
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     db_.exec("PRAGMA journal_mode = WAL");
-    db_.exec("PRAGMA synchronous = FULL");
+    // In write-ahead mode NORMAL syncs at checkpoints only: a killed process loses nothing, and no request waits for
+    // the disk; only a power cut may undo the last moments.
+    db_.exec("PRAGMA synchronous = NORMAL");
     db_.exec("PRAGMA foreign_keys = ON");
     db_.setBusyTimeout(5000);
     migrate();
