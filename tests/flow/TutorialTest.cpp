@@ -9,6 +9,7 @@
 #include "base/Random.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "farm/DoorStopper.h"
 #include "farm/SnowPlacer.h"
 #include "farm/TouchBackground.h"
 #include "flow/tutorial/OvanderTutorial.h"
@@ -83,7 +84,8 @@ TEST_F(TutorialArrivalTest, ANewFarmIsShownFromEndToEndThenGreetedAndPointedAtTh
         player.wait(0.1);
     }
     EXPECT_GT(farthestRight, start + 8) << "it went along to the right end";
-    EXPECT_LT(cameraX(), start - 8) << "and back past the start to the left end";
+    EXPECT_LT(cameraX(), start - 4) << "and back past the start";
+    EXPECT_TRUE(TouchBackground::instance()->left->stop) << "to the left end";
     EXPECT_TRUE(TouchBackground::instance()->enabled());
 
     EXPECT_EQ(waitingLines(), linesOf({"B001", "B002", "B003", "B004", "B005", "B006", "B007", "B008", "B009", "B010",
