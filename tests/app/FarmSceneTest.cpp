@@ -46,8 +46,8 @@ TEST_F(FarmSceneTest, DraggingTheGroundPansTheRanchUpToItsEnd) {
     for (int i = 0; i < 5; ++i) player.run("drag 650,420 50,420");
     player.wait(2);
     const float end = cameraAt().x;
-    EXPECT_LT(end, 26.3f - Screen::kDesignSize.x / 2 / kPointsPerUnit) << "short of the right end's marker";
-    EXPECT_GT(end, 18.0f);
+    EXPECT_LT(end, 21.5f - Screen::kDesignSize.x / 2 / kPointsPerUnit) << "short of the right end's marker";
+    EXPECT_GT(end, 14.0f);
     EXPECT_EQ(cameraAt().y, start.y);
 }
 
