@@ -39,7 +39,9 @@ constexpr const char* kWorldLayout = "Art/World/world.json";
 
 // The world camera looks from in front of everything along +z; art lies behind the farm's objects at z 0.
 constexpr float kCameraDepth = -50;
-constexpr Vec3 kRanchView{2, -10, kCameraDepth};
+// The farm opens with the spawner well inside the view, so that a lamb drawn or born there arrives where the player
+// looks rather than at the view's edge.
+constexpr Vec3 kRanchView{0, -10, kCameraDepth};
 constexpr Vec3 kPlotsView{6, 9, kCameraDepth};
 constexpr Vec3 kBarnView{-35.77f, -9.72f, kCameraDepth};
 // A quarter step of doubling wider than the ranch, so that all fifteen plots show between the display's top and its

@@ -85,9 +85,10 @@ TEST_F(FarmLifeTest, TheSavedDecorationsDressTheRanchAndTheChosenCharacterWalksI
 
     // Carried like a sheep down to the right, 70 points to a unit from the view's centre; points count up the screen.
     // She may have wandered out of the view meanwhile: she is carried from its centre.
-    charlotte->transform().setPosition({2, -10, from.z});
+    const float centre = GameObject::find("World Camera")->transform().position().x;
+    charlotte->transform().setPosition({centre, -10, from.z});
     player.run("drag servant 600,380");
-    EXPECT_NEAR(charlotte->transform().position().x, 2 + 240.0f / 70, 1.5f);
+    EXPECT_NEAR(charlotte->transform().position().x, centre + 240.0f / 70, 1.5f);
     EXPECT_NEAR(charlotte->transform().position().y, -10 - 260.0f / 70, 1.5f);
     EXPECT_FALSE(charlotte->getComponent<Servant>()->isPicked());
 }

@@ -47,7 +47,7 @@ TEST_F(FarmSceneTest, DraggingTheGroundPansTheRanchUpToItsEnd) {
     player.wait(2);
     const float end = cameraAt().x;
     EXPECT_LT(end, 21.5f - Screen::kDesignSize.x / 2 / kPointsPerUnit) << "short of the right end's marker";
-    EXPECT_GT(end, 13.5f);
+    EXPECT_GT(end, 14.0f);
     EXPECT_EQ(cameraAt().y, start.y);
 }
 

@@ -84,7 +84,7 @@ TEST_F(TutorialArrivalTest, ANewFarmIsShownFromEndToEndThenGreetedAndPointedAtTh
         player.wait(0.1);
     }
     EXPECT_GT(farthestRight, start + 8) << "it went along to the right end";
-    EXPECT_LT(cameraX(), start) << "and back past the start";
+    EXPECT_LT(cameraX(), start - 4) << "and back past the start";
     EXPECT_TRUE(TouchBackground::instance()->left->stop) << "to the left end";
     EXPECT_TRUE(TouchBackground::instance()->enabled());
 
