@@ -134,6 +134,10 @@ void SheepList::settle(Sheep& sheep) {
 void SheepList::makeNew(Sheep& sheep) {
     sheep.sheepName = SheepFunction::RandomName(sheep.gender, SettingData::instance().language, Random::game());
     sheep.health = sheep.happiness = NewSheepBonus() + kNewSheepCare;
+    // It has never eaten: its last meal is dated where its starting hunger puts it, so that a return finds it as
+    // hungry as it was left, not starved since the first day of the calendar.
+    const double fullMinutes = OvandarConfig::SheepCfg()[sheep.breedName]["hunger"].asDouble();
+    sheep.feedtime = GameServer::ServerTime().addMinutes(-(1 - sheep.hunger) * fullMinutes);
     const int stars = sheep.star();
     const int stage = SaveData::instance().tutorialStage;
     if ((stars >= kChoosyStars && stage > 0) || (stars < kChoosyStars && stage == kFeedingLesson))

@@ -158,6 +158,17 @@ TEST_F(SheepListTest, ANewSheepIsNamedAndStartsHungryEnoughToEat) {
     EXPECT_EQ(choosy.favefood[1] % 2, evenPair ? 1 : 0) << "2 and 4 go with 7 and 9, 3 and 5 with 6 and 8";
 }
 
+TEST_F(SheepListTest, ANewSheepThatHasNotEatenComesBackAsHungryAsItWasLeft) {
+    Sheep& lamb = listed(1, Sheep::kLamb);
+    SaveData::save();
+    // The farm opens again at once on what was saved.
+    SaveData::instance().timeStamp = now();
+    keep("5", Json::parse(SaveData::saveText())["sheepData"]["1"]);
+    Sheep& back = listed(5, Sheep::kLamb);
+    EXPECT_NEAR(back.hunger, lamb.hunger, 0.01f) << "not starved";
+    EXPECT_NEAR(back.health, lamb.health, 1e-6f);
+}
+
 TEST_F(SheepListTest, GrowingUpKeepsTheLambsCareInAnAdult) {
     Sheep& lamb = listed(4, Sheep::kLamb);
     lamb.favefood = {2, 9};
