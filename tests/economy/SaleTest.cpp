@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "SheepTradeFarm.h"
+#include "base/NumberFormat.h"
 #include "economy/sheep/ObservePanel.h"
 #include "economy/sheep/SellSheepButton.h"
 #include "economy/sheep/SoldPanel.h"
@@ -58,11 +62,13 @@ TEST_F(SaleTest, AnAdultFetchesItsPriceAndLeavesTheFarmAndTheServer) {
     EXPECT_EQ(reminders().size(), 2u) << "the reminders were made again for a farm without sheep";
 
     player.wait(0.8);
-    const int halfway = std::stoi(textOf("priceLabel"));
+    std::string counted = textOf("priceLabel");
+    std::erase(counted, ',');
+    const int halfway = std::stoi(counted);
     EXPECT_GT(halfway, 0);
     EXPECT_LT(halfway, price) << "the price counts up";
     player.wait(1.2);
-    EXPECT_EQ(textOf("priceLabel"), std::to_string(price));
+    EXPECT_EQ(textOf("priceLabel"), NumberFormat::N0(std::int64_t{price})) << "grouped as every amount is";
 }
 
 TEST_F(SaleTest, OnlyAnAdultFetchesMoneyAndACursedFarmGetsHalf) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
+#include "base/NumberFormat.h"
 #include "base/Random.h"
 #include "economy/sheep/ObservePanel.h"
 #include "farm/Sheep.h"
@@ -81,7 +83,7 @@ Routine SoldPanel::numberUp(Handle<Label> label, int endNumber, int startNumber,
         timer += time().delta() * speed;
         const double share = std::min(timer, 1.0f);
         const double shown = startNumber + (endNumber - startNumber) * share;
-        if (Label* each = label.get()) each->setText(std::to_string(static_cast<long long>(std::floor(shown))));
+        if (Label* each = label.get()) each->setText(NumberFormat::N0(static_cast<std::int64_t>(std::floor(shown))));
         co_await nextFrame();
     }
 }
