@@ -49,7 +49,8 @@ TEST_F(LambDrawTest, ALambDrawnWithCoinsWalksOntoTheFarmAndMovesTheTutorialOn) {
     EXPECT_EQ(lamb->status, Sheep::kLamb);
     EXPECT_EQ(save().tutorialStage, 1);
     EXPECT_FALSE(busy());
-    EXPECT_NE(player.run("list").find("\"sheep" + lamb->sheepID + "\""), std::string::npos) << "the lamb shows on the farm";
+    EXPECT_NE(player.run("list").find("\"sheep" + lamb->sheepID + "\""), std::string::npos)
+        << "the lamb shows on the farm";
 
     const Vec3 before = lamb->transform().position();
     player.wait(15);
