@@ -43,7 +43,8 @@ void Sheep::onDrag(Vec2 /*delta*/) {
 void Sheep::Inspect() {
     if (isDragged) return;
     const double now = time().now();
-    if (now - observeTime < kInspectionPause) return;
+    // A clock behind the last inspection belongs to a game started again in the same process, not to a quick tap.
+    if (now >= observeTime && now - observeTime < kInspectionPause) return;
     observeTime = now;
     if (!picked || status > kAdult) {
         SheepEvents::inspect.emit(*this);
