@@ -146,6 +146,16 @@ Rect screenBox(GameObject& object) {
     return worldBox(object);
 }
 
+// Where a finger aims at an object: a farm object at its own touch box, which its name tag and bubble stand above,
+// anything else at the middle of what shows.
+Vec2 aimAt(GameObject& object) {
+    const Camera* camera = Camera::main();
+    const Collider* touched = object.getComponent<Collider>();
+    if (underUi(object) || !camera || !touched) return screenBox(object).centre();
+    const Bounds bounds = touched->bounds();
+    return Vec2(camera->worldToScreenPoint((bounds.min + bounds.max) * 0.5f));
+}
+
 std::string shownText(const GameObject& object) {
     const Label* label = object.getComponent<Label>();
     return label ? label->plainText() : std::string();
@@ -222,7 +232,7 @@ ScriptPlayer::Target ScriptPlayer::find(std::string_view named) const {
         if (byText ? shownText(object) == text : object.name() == text) found = &object;
     });
     if (!found) return {};
-    return {found, screenBox(*found).centre()};
+    return {found, aimAt(*found)};
 }
 
 ScriptPlayer::Target ScriptPlayer::findShown(std::string_view named) const {
