@@ -148,7 +148,8 @@ void accept(const std::shared_ptr<LineServer::State>& state) {
 
 LineServer::LineServer(Handler handler, Limits limits) : state_(std::make_shared<State>(std::move(handler), limits)) {}
 
-LineServer::~LineServer() {
+// Stopping fails only when the threads cannot be joined, and a server whose threads cannot end has no sound way on.
+LineServer::~LineServer() {  // NOLINT(bugprone-exception-escape)
     stop();
 }
 
