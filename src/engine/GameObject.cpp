@@ -80,8 +80,8 @@ void GameObject::refreshActive() {
     if (shown == activeInHierarchy_) return;
     activeInHierarchy_ = shown;
     // Going by index, since a handler may add components or children.
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        components_[i]->refreshLife();  // NOLINT(modernize-loop-convert)
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLife();
     for (std::size_t i = 0; i < transform_.childCount(); ++i) transform_.child(i).gameObject().refreshActive();
 }
 
@@ -100,8 +100,8 @@ void GameObject::markDestroyed() {
 
 void GameObject::runDestroy() {
     // By index: a component's last words may add another to this object.
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        components_[i]->runDestroy();  // NOLINT(modernize-loop-convert)
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->runDestroy();
     for (std::size_t i = 0; i < transform_.childCount(); ++i) transform_.child(i).gameObject().runDestroy();
 }
 
