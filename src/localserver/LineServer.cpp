@@ -1,16 +1,11 @@
 #include "localserver/LineServer.h"
 
-#if defined(__SANITIZE_THREAD__)
-// Asio fences its queues with std::atomic_thread_fence, which the thread checker cannot follow; it warns.
-#pragma GCC diagnostic ignored "-Wtsan"
-#endif
-#include <asio.hpp>
-
 #include <atomic>
 #include <list>
 #include <mutex>
 
 #include "base/Log.h"
+#include "localserver/Asio.h"
 
 namespace ovandrel {
 

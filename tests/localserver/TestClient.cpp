@@ -1,15 +1,11 @@
 #include "localserver/TestClient.h"
 
-#if defined(__SANITIZE_THREAD__)
-// Asio fences its queues with std::atomic_thread_fence, which the thread checker cannot follow; it warns.
-#pragma GCC diagnostic ignored "-Wtsan"
-#endif
-#include <asio.hpp>
 #include <httplib.h>
 
 #include <stdexcept>
 
 #include "base/BuildSettings.h"
+#include "localserver/Asio.h"
 #include "security/NodeEncrypt.h"
 #include "security/RSAEncrypt.h"
 #include "security/postData.h"
