@@ -66,7 +66,8 @@ public:
     std::int64_t microsecondsSince(const DateTime& earlier) const { return ticks_ - earlier.ticks_; }
     std::int64_t unixMicroseconds() const;
 
-    constexpr auto operator<=>(const DateTime&) const = default;
+    // The check reads the literal 0 in the comparison the compiler writes for `= default` as a null pointer.
+    constexpr auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     explicit constexpr DateTime(std::int64_t ticks) : ticks_(ticks) {}

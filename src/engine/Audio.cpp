@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,14 +21,14 @@ constexpr int kChannels = 16;
 constexpr int kChunkBytes = 2048;
 
 int mixerVolume(float volume) {
-    return static_cast<int>(clamp01(volume) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(clamp01(volume) * MIX_MAX_VOLUME));
 }
 
 // A sound's name is a plain file name within the folder.
 std::optional<std::filesystem::path> file(std::string_view name) {
     if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string_view::npos) return std::nullopt;
     for (const char* extension : kExtensions) {
-        const auto path = Resources::locate("Audio/" + std::string(name) + extension);
+        auto path = Resources::locate("Audio/" + std::string(name) + extension);
         if (path && std::filesystem::exists(*path)) return path;
     }
     return std::nullopt;

@@ -5,7 +5,8 @@
 #include <string_view>
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+// The audio library's own tag, which a forward declaration has to repeat.
+typedef struct _Mix_Music Mix_Music;  // NOLINT(bugprone-reserved-identifier)
 
 namespace ovandrel {
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -26,7 +27,7 @@ constexpr Color kBars = Color::rgb(0x5B3A29);
 constexpr float kDesktopShare = 0.92f;
 
 std::uint8_t byte(float channel) {
-    return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
 }
 
 std::optional<Key> keyOf(SDL_Keycode code) {

@@ -81,7 +81,9 @@ Engine::Batch::Batch() {
     ++Engine::instance().batchDepth_;
 }
 
-Engine::Batch::~Batch() {
+// Each component's own code runs guarded; what can still throw while the batch wakes is the engine's lists running
+// out of memory, and ending the game there is the only sound answer.
+Engine::Batch::~Batch() {  // NOLINT(bugprone-exception-escape)
     Engine& engine = Engine::instance();
     if (--engine.batchDepth_ == 0) engine.endBatch();
 }
@@ -166,8 +168,9 @@ void Engine::stepRoutines() {
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* component = routineOwners_[i]; component && component->alive()) component->stepRoutines();
     }
-    // Dropping a routine runs the destructors of its locals, which could start others, so go by index.
-    for (std::size_t i = 0; i < routineOwners_.size(); ++i) {
+    // Dropping a routine runs the destructors of its locals, which could start others, so go by index: the list may
+    // grow under the loop, which a range loop does not survive.
+    for (std::size_t i = 0; i < routineOwners_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = routineOwners_[i];
         if (!component) continue;
         component->dropFinishedRoutines();

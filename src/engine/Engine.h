@@ -53,7 +53,7 @@ public:
         Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
-        ~Batch();
+        ~Batch();  // NOLINT(bugprone-exception-escape): see the definition
     };
 
     /// Destroys at once what is waiting for the end of the frame.

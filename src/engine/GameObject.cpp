@@ -80,6 +80,7 @@ void GameObject::refreshActive() {
     if (shown == activeInHierarchy_) return;
     activeInHierarchy_ = shown;
     // Going by index, since a handler may add components or children.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLife();
     for (std::size_t i = 0; i < transform_.childCount(); ++i) transform_.child(i).gameObject().refreshActive();
 }
@@ -98,6 +99,8 @@ void GameObject::markDestroyed() {
 }
 
 void GameObject::runDestroy() {
+    // By index: a component's last words may add another to this object.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->runDestroy();
     for (std::size_t i = 0; i < transform_.childCount(); ++i) transform_.child(i).gameObject().runDestroy();
 }

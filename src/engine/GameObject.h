@@ -108,7 +108,8 @@ public:
     /// Calls `method` on every component of this object that has it; an object without one ignores the message.
     template <class Receiver, class... Params, class... Args>
     void send(void (Receiver::*method)(Params...), Args&&... args) {
-        for (std::size_t i = 0; i < components_.size(); ++i) {
+        // By index: a receiver may add components to this object, which a range loop does not survive.
+        for (std::size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
             Component* each = components_[i].get();
             auto* receiver = dynamic_cast<Receiver*>(each);
             if (!receiver || !each->alive()) continue;

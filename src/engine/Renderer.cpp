@@ -78,8 +78,9 @@ void Renderer::see(const std::vector<Camera*>& cameras, std::vector<std::vector<
         }
         std::sort(sees.begin(), sees.end(), drawsBefore);
     }
-    // A listener may hide renderers, which leave the list and tell their own change.
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // A listener may hide renderers, which leave the list and tell their own change; so by index, which a range loop
+    // does not survive.
+    for (std::size_t i = 0; i < list.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Renderer* each = list[i];
         if (each->seenNow_ == each->visible_) continue;
         each->visible_ = each->seenNow_;

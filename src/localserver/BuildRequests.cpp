@@ -44,6 +44,7 @@ bool anyPlot(const std::vector<farm::Plot>& plots, const std::string& type, int 
 
 std::vector<farm::Plot> allPlots(const ServerRequest& request) {
     std::vector<farm::Plot> plots;
+    plots.reserve(farm::kPlots);
     for (int pos = 0; pos < farm::kPlots; ++pos) plots.push_back(farm::plotAt(request, pos));
     return plots;
 }
@@ -68,6 +69,36 @@ void checkIdle(const farm::Plot& plot) {
     if (plot.status != kIdle || plot.upgrade != 0) throw Refusal("A construction is under way");
 }
 
+/// A building or demolition step as it is booked on its plot.
+struct Step {
+    int brID;
+    int status;
+    std::int64_t finish;
+    std::int64_t paid;
+};
+
+/// Books `step` on the plot under a new task id and answers with both ids.
+Json beginStep(ServerRequest& request, farm::Plot& plot, const Step& step) {
+    plot.upgrade = farm::nextTask(request);
+    plot.brID = step.brID;
+    plot.status = step.status;
+    plot.upgradeFinish = step.finish;
+    plot.paid = step.paid;
+    farm::save(request, plot);
+    Json reply = Json::object();
+    reply.set("buID", plot.upgrade);
+    reply.set("brID", plot.brID);
+    return reply;
+}
+
+/// Clears the plot's step, whether it was cancelled or completed.
+void endStep(ServerRequest& request, farm::Plot& plot) {
+    plot.upgrade = 0;
+    plot.status = kIdle;
+    plot.paid = 0;
+    farm::save(request, plot);
+}
+
 Json upgrade(ServerRequest& request, farm::Plot plot) {
     checkIdle(plot);
     if (plot.task != 0) throw Refusal("A task is under way");
@@ -79,17 +110,8 @@ Json upgrade(ServerRequest& request, farm::Plot plot) {
     const std::int64_t price = step["price"].asInt64();
     if (price > 0) request.stats().spend(currency, price);
 
-    plot.upgrade = farm::nextTask(request);
-    plot.brID = step["brID"].asInt();
-    plot.status = kBuilding;
-    plot.upgradeFinish = request.now + step["buildSec"].asInt64();
-    plot.paid = price;
     plot.paidCurrency = currency;
-    farm::save(request, plot);
-    Json reply = Json::object();
-    reply.set("buID", plot.upgrade);
-    reply.set("brID", plot.brID);
-    return reply;
+    return beginStep(request, plot, {step["brID"].asInt(), kBuilding, request.now + step["buildSec"].asInt64(), price});
 }
 
 Json destroy(ServerRequest& request, farm::Plot plot) {
@@ -97,16 +119,7 @@ Json destroy(ServerRequest& request, farm::Plot plot) {
     if (plot.pos == 0 || !isBuilding(plot.type)) throw Refusal("This cannot be demolished");
     if (plot.task != 0) throw Refusal("A task is under way");
     // A demolition has no step of its own: it is done as soon as it is completed.
-    plot.upgrade = farm::nextTask(request);
-    plot.brID = 0;
-    plot.status = kDemolishing;
-    plot.upgradeFinish = request.now;
-    plot.paid = 0;
-    farm::save(request, plot);
-    Json reply = Json::object();
-    reply.set("buID", plot.upgrade);
-    reply.set("brID", plot.brID);
-    return reply;
+    return beginStep(request, plot, {0, kDemolishing, request.now, 0});
 }
 
 /// What a cancelled step gives back, in coins as the game books it: the coins paid, or the gems at the shop's rate.
@@ -121,10 +134,7 @@ Json cancel(ServerRequest& request, farm::Plot plot) {
     if (plot.upgrade == 0) throw Refusal("Nothing to cancel");
     const std::int64_t refund = refundOf(request, plot);
     if (refund > 0) request.stats().add("coin", refund);
-    plot.upgrade = 0;
-    plot.status = kIdle;
-    plot.paid = 0;
-    farm::save(request, plot);
+    endStep(request, plot);
     Json reply = Json::object();
     reply.set("brID", plot.brID);
     reply.set("refund", std::to_string(refund));
@@ -159,10 +169,7 @@ Json complete(ServerRequest& request, farm::Plot plot) {
         xp = step["xp"].asInt64();
     }
     farm::grantXp(request, xp);
-    plot.upgrade = 0;
-    plot.status = kIdle;
-    plot.paid = 0;
-    farm::save(request, plot);
+    endStep(request, plot);
     Json reply = Json::object();
     reply.set("brID", plot.brID);
     reply.set("xp", xp);

@@ -1,16 +1,11 @@
 #include "localserver/LineServer.h"
 
-#if defined(__SANITIZE_THREAD__)
-// Asio fences its queues with std::atomic_thread_fence, which the thread checker cannot follow; it warns.
-#pragma GCC diagnostic ignored "-Wtsan"
-#endif
-#include <asio.hpp>
-
 #include <atomic>
 #include <list>
 #include <mutex>
 
 #include "base/Log.h"
+#include "localserver/Asio.h"
 
 namespace ovandrel {
 
@@ -148,7 +143,8 @@ void accept(const std::shared_ptr<LineServer::State>& state) {
 
 LineServer::LineServer(Handler handler, Limits limits) : state_(std::make_shared<State>(std::move(handler), limits)) {}
 
-LineServer::~LineServer() {
+// Stopping fails only when the threads cannot be joined, and a server whose threads cannot end has no sound way on.
+LineServer::~LineServer() {  // NOLINT(bugprone-exception-escape)
     stop();
 }
 

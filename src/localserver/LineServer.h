@@ -29,7 +29,7 @@ public:
     };
 
     LineServer(Handler handler, Limits limits);
-    ~LineServer();
+    ~LineServer();  // NOLINT(bugprone-exception-escape): see the definition
     LineServer(const LineServer&) = delete;
     LineServer& operator=(const LineServer&) = delete;
 

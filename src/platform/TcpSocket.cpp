@@ -195,7 +195,7 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
         switch (wait) {
             case Wait::closed: return fail(kClosed);
             case Wait::timedOut: return {0, timedOut};
-            case Wait::failed: break;
+            case Wait::failed:
             case Wait::ready: break;
         }
         return fail(isConnected ? systemError(errno) : kNotConnected);

@@ -40,7 +40,7 @@ std::string run(bool encrypt, std::string_view key, std::string_view iv, std::st
         ERR_clear_error();
         throw CipherError(encrypt ? "the text cannot be enciphered" : "the text does not decipher under this key");
     }
-    output.resize(static_cast<std::size_t>(written + last));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return output;
 }
 

@@ -26,15 +26,32 @@ constexpr Byte rotateLeft(Byte x, int by) {
     return static_cast<Byte>(x << by | x >> (8 - by));
 }
 
+// The multiplicative inverse of every byte in the field, 0 for 0. Powers of 3 run through every byte but 0, so the
+// inverse of 3^i is 3^(255-i); walking the powers once keeps this within what any compiler evaluates at compile time.
+constexpr Table makeFieldInverses() {
+    Table power{};
+    Table logarithm{};
+    Byte x = 1;
+    for (int i = 0; i < 255; ++i) {
+        power[static_cast<std::size_t>(i)] = x;
+        logarithm[x] = static_cast<Byte>(i);
+        x = multiply(x, 3);
+    }
+    Table inverses{};
+    for (int y = 1; y < 256; ++y) {
+        inverses[static_cast<std::size_t>(y)] =
+            power[static_cast<std::size_t>((255 - logarithm[static_cast<std::size_t>(y)]) % 255)];
+    }
+    return inverses;
+}
+
 constexpr Table makeSbox() {
+    constexpr Table inverses = makeFieldInverses();
     Table box{};
-    for (int x = 0; x < 256; ++x) {
-        Byte inverse = 0;
-        for (int y = 1; x != 0 && y < 256; ++y) {
-            if (multiply(static_cast<Byte>(x), static_cast<Byte>(y)) == 1) inverse = static_cast<Byte>(y);
-        }
-        box[static_cast<std::size_t>(x)] = static_cast<Byte>(inverse ^ rotateLeft(inverse, 1) ^ rotateLeft(inverse, 2) ^
-                                                             rotateLeft(inverse, 3) ^ rotateLeft(inverse, 4) ^ 0x63);
+    for (std::size_t x = 0; x < 256; ++x) {
+        const Byte inverse = inverses[x];
+        box[x] = static_cast<Byte>(inverse ^ rotateLeft(inverse, 1) ^ rotateLeft(inverse, 2) ^ rotateLeft(inverse, 3) ^
+                                   rotateLeft(inverse, 4) ^ 0x63);
     }
     return box;
 }

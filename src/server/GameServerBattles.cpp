@@ -32,17 +32,7 @@ void GameServer::drawHero(int version, std::string currency, int amount, int poo
     form.AddField("amount", amount);
     form.AddField("pool", pool);
     instance().send("drawHero", std::move(form), std::move(callback), [](GameServer& server, const Json& reply) {
-        Hero hero;
-        hero.id = ReplyFields::number(reply, "hid");
-        hero.type = ReplyFields::text(reply, "type");
-        hero.rank = ReplyFields::number(reply, "rank");
-        hero.status = ReplyFields::number(reply, "status");
-        hero.level = ReplyFields::number(reply, "level");
-        hero.xp = ReplyFields::number(reply, "xp");
-        for (int n = 0; n < kStatSlots; ++n) {
-            hero.stats[n] = ReplyFields::number(reply, fmt::format("sta{}", n + 1));
-            hero.skill[n] = ReplyFields::number(reply, fmt::format("sk{}", n + 1));
-        }
+        const Hero hero = ReplyFields::hero(reply);
         server.caches_->lastHero = hero;
         server.caches_->heroList.push_back(hero);
         return OptionalText();

@@ -34,57 +34,43 @@ Json rowWith(const Json& rows, std::string_view key, int id, int* position = nul
     return {};
 }
 
-void addBuildFields(MorvaneConnection::TcpForm& form, const BuildQuery& query) {
-    const std::string word(actionWord(query.action));
-    switch (query.action) {
-        case BuildAction::upgrade:
-            form.AddField("action", word);
-            form.AddField("bID", query.bID);
-            form.AddField("newValue", query.type);
-            break;
-        case BuildAction::destroy:
-        case BuildAction::cancel:
-        case BuildAction::cxltask:
-        case BuildAction::collect:
-            form.AddField("action", word);
-            form.AddField("bID", query.bID);
-            break;
-        case BuildAction::complete:
-        case BuildAction::comtask:
-            form.AddField("action", word);
-            form.AddField("bID", query.bID);
-            form.AddField("newValue", query.status);
-            break;
-        case BuildAction::task:
-            form.AddField("action", word);
-            form.AddField("bID", query.bID);
+// Which of the query's values follow the plot id on the wire, as `newValue` and `newValue2`.
+enum class StepValues { none, type, status, typeAndStatus };
+
+void addStepFields(MorvaneConnection::TcpForm& form, const BuildQuery& query, StepValues values) {
+    form.AddField("action", std::string(actionWord(query.action)));
+    form.AddField("bID", query.bID);
+    switch (values) {
+        case StepValues::none: break;
+        case StepValues::type: form.AddField("newValue", query.type); break;
+        case StepValues::status: form.AddField("newValue", query.status); break;
+        case StepValues::typeAndStatus:
             form.AddField("newValue", query.type);
             form.AddField("newValue2", query.status);
             break;
+    }
+}
+
+void addBuildFields(MorvaneConnection::TcpForm& form, const BuildQuery& query) {
+    switch (query.action) {
+        case BuildAction::upgrade: addStepFields(form, query, StepValues::type); break;
+        case BuildAction::destroy:
+        case BuildAction::cancel:
+        case BuildAction::cxltask:
+        case BuildAction::collect: addStepFields(form, query, StepValues::none); break;
+        case BuildAction::complete:
+        case BuildAction::comtask: addStepFields(form, query, StepValues::status); break;
+        case BuildAction::task: addStepFields(form, query, StepValues::typeAndStatus); break;
         case BuildAction::list:
         case BuildAction::listReq: break;
     }
 }
 
 void addBreedFields(MorvaneConnection::TcpForm& form, const BuildQuery& query) {
-    const std::string word(actionWord(query.action));
     switch (query.action) {
-        case BuildAction::destroy:
-            form.AddField("action", word);
-            form.AddField("bID", query.bID);
-            form.AddField("newValue", query.type);
-            break;
-        case BuildAction::task:
-            form.AddField("action", word);
-            form.AddField("bID", query.bID);
-            form.AddField("newValue", query.type);
-            form.AddField("newValue2", query.status);
-            break;
-        case BuildAction::comtask:
-            form.AddField("action", word);
-            form.AddField("bID", query.bID);
-            form.AddField("newValue", query.status);
-            break;
+        case BuildAction::destroy: addStepFields(form, query, StepValues::type); break;
+        case BuildAction::task: addStepFields(form, query, StepValues::typeAndStatus); break;
+        case BuildAction::comtask: addStepFields(form, query, StepValues::status); break;
         default: break;
     }
 }

@@ -52,21 +52,6 @@ MorVaneLogin::Trophy trophyOf(const Json& entry) {
     return trophy;
 }
 
-Hero heroOf(const Json& entry) {
-    Hero hero;
-    hero.id = number(entry, "hid");
-    hero.type = text(entry, "type");
-    hero.rank = number(entry, "rank");
-    hero.status = number(entry, "status");
-    hero.level = number(entry, "level");
-    hero.xp = number(entry, "xp");
-    for (int n = 0; n < kHeroStats; ++n) {
-        hero.stats[n] = number(entry, fmt::format("sta{}", n + 1));
-        hero.skill[n] = number(entry, fmt::format("sk{}", n + 1));
-    }
-    return hero;
-}
-
 Deck deckOf(const Json& entry) {
     Deck deck;
     deck.id = number(entry, "deckID");
@@ -184,7 +169,7 @@ void GameServer::applyLogin(const Json& reply, MorVaneProfileCallback callback) 
         held.alchemyRecipes = Json::object();
         held.alchemyRecipes.set("array", reply["recipes"]);
     }
-    held.heroList = each<Hero>(reply["hero"], heroOf);
+    held.heroList = each<Hero>(reply["hero"], ReplyFields::hero);
     held.deckList = each<Deck>(reply["deck"], deckOf);
     held.friendList = each<Friend>(reply["friend"], [](const Json& entry) { return ReplyFields::player(entry, true); });
     held.inviteList =

@@ -19,7 +19,8 @@ namespace ovandrel::MorvaneConnection {
 /// holds a small notification bus of 100 listener slots.
 class NetworkManager final : public Component {
 public:
-    static constexpr int _SIZE_ = 100;
+    // The underscored names are the ones the game's network design gives these; no library header defines them.
+    static constexpr int _SIZE_ = 100;  // NOLINT(bugprone-reserved-identifier)
     static constexpr int kTries = 3;
     static constexpr int kLastIdx = 999;
     /// Seconds of game time that a clear request waits before it is done.
@@ -67,9 +68,10 @@ private:
         std::string text;
     };
 
+    // NOLINTNEXTLINE(bugprone-reserved-identifier)
     Routine _Query(std::string url, TcpForm form, GenericCallback<const Json&> callback);
     Routine processRetrySend(std::string url, TcpForm form, TryResult* result);
-    Routine _TcpClear(TcpForm form);
+    Routine _TcpClear(TcpForm form);  // NOLINT(bugprone-reserved-identifier)
     int nextIdx();
 
     std::array<std::optional<std::vector<OnSNotificationDelegate>>, _SIZE_> listeners;

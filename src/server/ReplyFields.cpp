@@ -1,5 +1,7 @@
 #include "server/ReplyFields.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -74,6 +76,21 @@ Pet lamb(const Json& reply) {
     pet.level = number(reply, "level");
     pet.xp = number(reply, "xp");
     return pet;
+}
+
+Hero hero(const Json& reply) {
+    Hero hero;
+    hero.id = number(reply, "hid");
+    hero.type = text(reply, "type");
+    hero.rank = number(reply, "rank");
+    hero.status = number(reply, "status");
+    hero.level = number(reply, "level");
+    hero.xp = number(reply, "xp");
+    for (std::size_t n = 0; n < hero.stats.size(); ++n) {
+        hero.stats[n] = number(reply, fmt::format("sta{}", n + 1));
+        hero.skill[n] = number(reply, fmt::format("sk{}", n + 1));
+    }
+    return hero;
 }
 
 std::string rankCounter(std::string_view prefix, int rank) {

@@ -31,6 +31,8 @@ void put(Json& cache, const std::string& key, int value);
 
 /// A new pet from the fields of a drawn, bred or mailed lamb; its cooldowns stay at the zero time.
 Pet lamb(const Json& reply);
+/// A hero from the fields of a drawn hero or of a row of the hero list.
+Hero hero(const Json& reply);
 /// "pet1" to "pet5" (or another prefix) by the rank class of a new lamb.
 std::string rankCounter(std::string_view prefix, int rank);
 /// Another player as a reply describes him; the friend-list fields only when `listEntry`.

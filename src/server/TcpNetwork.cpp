@@ -244,12 +244,12 @@ void TcpNetwork::pumpQueries() {
     std::vector<int> expired;
     for (auto& [waiting, query] : queryDict) {
         const double elapsed = now() - query->startTime;
+        // The first resend is due one interval in, the last two intervals in, each while a try is left.
+        const bool firstResendDue = elapsed > RetryInterval && query->retry >= 2;
+        const bool lastResendDue = elapsed > 2 * RetryInterval && query->retry >= 1;
         if (elapsed > TimeOutLimit) {
             expired.push_back(waiting);
-        } else if (elapsed > 2 * RetryInterval && query->retry >= 1 && query->query) {
-            --query->retry;
-            writeSocket(*query->query);
-        } else if (elapsed > RetryInterval && query->retry >= 2 && query->query) {
+        } else if (query->query && (firstResendDue || lastResendDue)) {
             --query->retry;
             writeSocket(*query->query);
         }

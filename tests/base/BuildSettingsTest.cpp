@@ -24,7 +24,7 @@ std::string shippedText() {
 class SettingsFiles : public ::testing::Test {
 protected:
     std::filesystem::path write(const std::string& name, const std::string& text) {
-        const std::filesystem::path file = folder_ / name;
+        std::filesystem::path file = folder_ / name;
         std::ofstream(file) << text;
         return file;
     }

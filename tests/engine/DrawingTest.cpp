@@ -22,7 +22,8 @@ using Rgb = std::array<int, 3>;
 Rgb pixel(const Image& image, Vec2 screenPoint) {
     const int x = static_cast<int>(screenPoint.x);
     const int y = image.height - 1 - static_cast<int>(screenPoint.y);
-    const std::uint32_t value = image.rgba.at(static_cast<std::size_t>(y * image.width + x));
+    const std::uint32_t value = image.rgba.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                              static_cast<std::size_t>(x));
     return {static_cast<int>(value & 0xFF), static_cast<int>(value >> 8 & 0xFF), static_cast<int>(value >> 16 & 0xFF)};
 }
 

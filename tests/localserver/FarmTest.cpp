@@ -19,7 +19,7 @@ protected:
     }
 
     Json ok(const std::string& url, const Json& members) {
-        const Json reply = client->request(url, members);
+        Json reply = client->request(url, members);
         EXPECT_FALSE(reply.contains("error")) << url << " " << members.dump() << " -> " << reply.dump();
         return reply;
     }
@@ -49,7 +49,7 @@ protected:
     }
     Json adult(int gender) {
         for (;;) {
-            const Json lamb = ok("drawPet", with(R"({"version":2,"currency":"coin","amount":1200,"pool":1})"));
+            Json lamb = ok("drawPet", with(R"({"version":2,"currency":"coin","amount":1200,"pool":1})"));
             Json grow = with(R"({"action":"updateStatus","newValue":1})");
             grow.set("petID", lamb["petID"]);
             ok("pet", grow);

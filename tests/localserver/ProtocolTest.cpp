@@ -1,11 +1,7 @@
-#if defined(__SANITIZE_THREAD__)
-// Asio fences its queues with std::atomic_thread_fence, which the thread checker cannot follow; it warns.
-#pragma GCC diagnostic ignored "-Wtsan"
-#endif
-#include <asio.hpp>
 #include <gtest/gtest.h>
 
 #include "base/Base64.h"
+#include "localserver/Asio.h"
 #include "localserver/ServerFixture.h"
 #include "localserver/SessionKeys.h"
 #include "security/NodeEncrypt.h"

@@ -1,15 +1,11 @@
 #include "localserver/TestClient.h"
 
-#if defined(__SANITIZE_THREAD__)
-// Asio fences its queues with std::atomic_thread_fence, which the thread checker cannot follow; it warns.
-#pragma GCC diagnostic ignored "-Wtsan"
-#endif
-#include <asio.hpp>
 #include <httplib.h>
 
 #include <stdexcept>
 
 #include "base/BuildSettings.h"
+#include "localserver/Asio.h"
 #include "security/NodeEncrypt.h"
 #include "security/RSAEncrypt.h"
 #include "security/postData.h"
@@ -44,7 +40,7 @@ std::string TestClient::exchangeKey() {
     asio::io_context io;
     tcp::socket socket = connect(io, port_);
     asio::write(socket, asio::buffer("#" + GameSecurity::RSAEncrypt::Encrypt(session.key + "@" + session.IV) + "\n"));
-    const std::string index = readLine(socket);
+    std::string index = readLine(socket);
     if (index.empty()) throw std::runtime_error("no key index");
     keyIndex_ = index + "@";
     return index;
@@ -86,14 +82,14 @@ Json TestClient::login(const Json& members) {
 
 std::string TestClient::get(const std::string& path) const {
     httplib::Client http{"127.0.0.1", webPort_};
-    const auto response = http.Get(path.c_str());
+    const auto response = http.Get(path);
     if (!response) throw std::runtime_error("no page " + path);
     return response->body;
 }
 
 std::string TestClient::post(const std::string& path, const std::string& body) const {
     httplib::Client http{"127.0.0.1", webPort_};
-    const auto response = http.Post(path.c_str(), body, "application/x-www-form-urlencoded");
+    const auto response = http.Post(path, body, "application/x-www-form-urlencoded");
     if (!response) throw std::runtime_error("no page " + path);
     return response->body;
 }

@@ -17,7 +17,7 @@ protected:
     }
 
     Json ok(const std::string& url, const Json& members) {
-        const Json reply = client->request(url, members);
+        Json reply = client->request(url, members);
         EXPECT_FALSE(reply.contains("error")) << url << " " << members.dump() << " -> " << reply.dump();
         return reply;
     }
@@ -27,7 +27,7 @@ protected:
         ok("statsUpdate", members);
     }
     Json draw() {
-        const Json lamb = ok("drawPet", with(R"({"version":2,"currency":"coin","amount":400,"pool":1,"extra":"11"})"));
+        Json lamb = ok("drawPet", with(R"({"version":2,"currency":"coin","amount":400,"pool":1,"extra":"11"})"));
         coins -= 400;
         return lamb;
     }

@@ -27,7 +27,7 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << "a loopback port is free";
         ::listen(fd_, backlog);
         socklen_t length = sizeof address;
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
@@ -131,14 +131,20 @@ TEST(TcpSocket, CloseWakesAThreadWaitingToReceive) {
     EXPECT_FALSE(socket.connected());
 }
 
-TEST(TcpSocket, CloseWakesAThreadWaitingToConnect) {
-    // With its queue full, the listener drops further handshakes and a connect waits.
-    Listener server(0);
+// Connections that fill the queue of a listener made with no backlog, so that it drops further handshakes.
+std::vector<std::unique_ptr<TcpSocket>> fillQueue(const Listener& server) {
     std::vector<std::unique_ptr<TcpSocket>> queued;
     for (int i = 0; i < 2; ++i) {
         queued.push_back(std::make_unique<TcpSocket>());
         queued.back()->connect("127.0.0.1", server.port(), 100ms);
     }
+    return queued;
+}
+
+TEST(TcpSocket, CloseWakesAThreadWaitingToConnect) {
+    // With its queue full, the listener drops further handshakes and a connect waits.
+    Listener server(0);
+    const auto queued = fillQueue(server);
     TcpSocket socket;
     auto waiting = std::async(std::launch::async, [&] { return socket.connect("127.0.0.1", server.port(), 1h); });
     if (waiting.wait_for(200ms) == std::future_status::ready) GTEST_SKIP() << "this system does not hold a connect";
@@ -149,11 +155,7 @@ TEST(TcpSocket, CloseWakesAThreadWaitingToConnect) {
 
 TEST(TcpSocket, ConnectGivesUpAtItsTimeOut) {
     Listener server(0);
-    std::vector<std::unique_ptr<TcpSocket>> queued;
-    for (int i = 0; i < 2; ++i) {
-        queued.push_back(std::make_unique<TcpSocket>());
-        queued.back()->connect("127.0.0.1", server.port(), 100ms);
-    }
+    const auto queued = fillQueue(server);
     TcpSocket socket;
     const std::string error = socket.connect("127.0.0.1", server.port(), 100ms);
     if (error.empty()) GTEST_SKIP() << "this system does not hold a connect";

@@ -98,6 +98,7 @@ TEST_F(CloudSaveTest, PostsThatNeverEndOrFailGiveTheirSlotBack) {
 TEST_F(CloudSaveTest, APostWaitsForAFreeSlotBeforeItsTimeBegins) {
     MorvaneConnection::WWWPool& pool = MorvaneConnection::WWWPool::instance();
     std::vector<std::shared_ptr<const HttpTransfer>> busy;
+    busy.reserve(MorvaneConnection::WWWPool::kSlots);
     for (int each = 0; each < MorvaneConnection::WWWPool::kSlots; ++each) busy.push_back(pool.GetWWW("http://x"));
     Answer answer;
     GameServer::downloadSave(answer.callback());

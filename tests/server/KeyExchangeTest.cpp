@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
-
-#include <memory>
 
 #include "base/Base64.h"
 #include "security/AesCbc.h"
 #include "security/NodeEncrypt.h"
 #include "security/RSAEncrypt.h"
+#include "security/ServerKey.h"
 #include "security/postData.h"
 #include "server/GameServer.h"
 #include "server/ServerFixture.h"
@@ -17,41 +13,8 @@
 namespace ovandrel {
 namespace {
 
+using GameSecurity::testing::ServerKey;
 using MorvaneConnection::TcpNetwork;
-
-// A server key pair made for the test; only the test holds its private half.
-class ServerKey {
-public:
-    ServerKey() : key_(EVP_RSA_gen(2048), EVP_PKEY_free) {}
-
-    std::string modulus() const {
-        BIGNUM* n = nullptr;
-        EVP_PKEY_get_bn_param(key_.get(), OSSL_PKEY_PARAM_RSA_N, &n);
-        std::string bytes(static_cast<std::size_t>(BN_num_bytes(n)), '\0');
-        BN_bn2bin(n, reinterpret_cast<unsigned char*>(bytes.data()));
-        BN_free(n);
-        return Base64::encode(bytes);
-    }
-
-    std::string decrypt(const std::string& base64) const {
-        const std::string cipher = Base64::decode(base64).value_or("");
-        const std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new(key_.get(), nullptr),
-                                                                                  EVP_PKEY_CTX_free);
-        EVP_PKEY_decrypt_init(context.get());
-        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING);
-        std::string plain(512, '\0');
-        std::size_t length = plain.size();
-        if (EVP_PKEY_decrypt(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
-                             reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size()) != 1) {
-            return "(does not decipher)";
-        }
-        plain.resize(length);
-        return plain;
-    }
-
-private:
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_;
-};
 
 class KeyExchangeTest : public ServerFixture {
 protected:

@@ -33,26 +33,26 @@ int waitForStop(const sigset_t& signals) {
 
 int main(int argc, char** argv) {
     using namespace ovandrel;
-    CLI::App app{"The Ovandrel game server"};
-    std::filesystem::path data = defaultDataFolder() / "server";
-    int port = 0;
-    int webPort = 0;
-    std::string address = "127.0.0.1";
-    std::filesystem::path settingsFile;
-    app.add_option("--data", data, "Folder of the accounts and the server key");
-    app.add_option("--port", port, "Port of the game's requests (0: a free one)")->check(CLI::Range(0, 65535));
-    app.add_option("--web-port", webPort, "Port of the web pages (0: a free one)")->check(CLI::Range(0, 65535));
-    app.add_option("--settings", settingsFile, "A settings file whose values replace the built-in ones");
-    app.add_option("--address", address, "Address to listen on; loopback unless told otherwise");
-    CLI11_PARSE(app, argc, argv);
-
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-
     try {
+        CLI::App app{"The Ovandrel game server"};
+        std::filesystem::path data = defaultDataFolder() / "server";
+        int port = 0;
+        int webPort = 0;
+        std::string address = "127.0.0.1";
+        std::filesystem::path settingsFile;
+        app.add_option("--data", data, "Folder of the accounts and the server key");
+        app.add_option("--port", port, "Port of the game's requests (0: a free one)")->check(CLI::Range(0, 65535));
+        app.add_option("--web-port", webPort, "Port of the web pages (0: a free one)")->check(CLI::Range(0, 65535));
+        app.add_option("--settings", settingsFile, "A settings file whose values replace the built-in ones");
+        app.add_option("--address", address, "Address to listen on; loopback unless told otherwise");
+        CLI11_PARSE(app, argc, argv);
+
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGINT);
+        sigaddset(&signals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
         BuildSettings::install(BuildSettings::load(BuildSettings::defaultFile(), settingsFile));
         LocalServer::Options options;
         options.dataFolder = data;

@@ -43,7 +43,7 @@ std::filesystem::path UserFolders::gameData() {
 }
 
 std::filesystem::path UserFolders::pictures() {
-    const std::filesystem::path named = fromUserDirs("XDG_PICTURES_DIR");
+    std::filesystem::path named = fromUserDirs("XDG_PICTURES_DIR");
     // A pictures folder set to the home folder itself means the user has none.
     if (!named.empty() && named != home()) return named;
     return home() / "Pictures";
