@@ -38,6 +38,9 @@ constexpr int kPlotLayer = 11;
 constexpr float kBuildingArt = 240;
 constexpr float kBuildingFoot = 220;
 constexpr float kMarkerArt = 120;
+// The price on a post's plate, interface units: as large as "1,000" fits on the plate of the plot view.
+constexpr float kPriceText = 20;
+constexpr Vec2 kPriceBox{52, 30};
 constexpr float kMarkerFoot = 116;
 
 // The tap area covers the ground and the building standing on it, world units.
@@ -125,6 +128,13 @@ void addTimerTags(BuildController& controller, const FarmInterface& farm) {
         Theme::CountdownParts tag = Theme::countdownLabel(holder->transform(), "timerTag");
         tag.object.setActive(false);
         return PlotTag{tag.object, tag.time};
+    };
+    controller.makePriceTag = [parent]() -> std::optional<PlotTag> {
+        GameObject* holder = parent.get();
+        if (!holder) return std::nullopt;
+        Label& price = Theme::label(holder->transform(), "priceTag", "", kPriceText, kPriceBox);
+        price.gameObject().setActive(false);
+        return PlotTag{price.gameObject(), price};
     };
     const UiRoot* root = farm.hud.gameObject().getComponentInParent<UiRoot>();
     if (root) controller.UiCamera = root->camera();

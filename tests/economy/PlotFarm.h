@@ -87,7 +87,7 @@ protected:
         if (!layer) return shown;
         for (std::size_t i = 0; i < layer->transform().childCount(); ++i) {
             const GameObject& tag = layer->transform().child(i).gameObject();
-            if (!tag.activeInHierarchy() || !tag.alive()) continue;
+            if (!tag.activeInHierarchy() || !tag.alive() || tag.name() != "timerTag") continue;
             if (const Label* label = tag.getComponentInChildren<Label>()) shown.push_back(label->text());
         }
         return shown;

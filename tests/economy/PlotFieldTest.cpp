@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "PlotFarm.h"
 #include "app/ScriptPlayer.h"
 #include "base/DateTime.h"
+#include "base/NumberFormat.h"
 #include "economy/buildings/BuildTable.h"
 #include "engine/GameObject.h"
 #include "platform/TempFolder.h"
 #include "state/SaveData.h"
+#include "ui/Label.h"
 #include "widgets/ConfirmationWindow.h"
+#include "widgets/NameTagLabel.h"
 #include "widgets/OpenPanelButton.h"
 
 namespace ovandrel {
@@ -30,6 +34,10 @@ TEST_F(PlotFieldTest, ANewFarmShowsItsHomeItsEmptyPlotLandForSaleAndLockedLand) 
     for (int id : {2, 3, 4}) {
         EXPECT_EQ(groundOf(id), kLandNew) << id;
         EXPECT_EQ(markerOf(id), Marker::coinPost) << id;
+        const NameTagLabel* price = plot(id).effect->getComponent<NameTagLabel>();
+        ASSERT_NE(price, nullptr) << id;
+        EXPECT_EQ(price->label()->text(), NumberFormat::N0(std::int64_t{plot(id).upgradeCost.amount}))
+            << "the post says what the land costs";
     }
     for (int id = 5; id < BuildController::kPlots; ++id) {
         EXPECT_EQ(groundOf(id), kLocked) << id;

@@ -194,9 +194,7 @@ void BuildController::UpdateBuilding(int id) {
         case Kind::unbought: {
             if (ground) ground->setPicture(landNew);
             one->upgradeCost = landCost(current.type);
-            const auto post = one->upgradeCost.currency == InGameCurrency::gem ? Building::Marker::gemPost
-                                                                               : Building::Marker::coinPost;
-            if (one->marker() == Building::Marker::none) one->showMarker(post);
+            if (one->marker() == Building::Marker::none) one->PricePost();
             return;
         }
     }

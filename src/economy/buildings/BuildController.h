@@ -46,6 +46,9 @@ public:
     static constexpr int kIdle = 1;
     /// How far above the plot's centre a construction's countdown floats, in front of the site, world units.
     static constexpr float kTagLift = 0.3f;
+    /// Where a price post's plate is, world units from the post's foot: a little right of the post, clear of the coin.
+    static constexpr float kPriceShift = 0.26f;
+    static constexpr float kPriceLift = 1.13f;
     /// A plot's tap offers to finish a construction for one gem per ten minutes begun.
     static constexpr int kSecondsPerGem = 600;
     /// The panels price a speed-up at a tenth of a gem per minute left, rounded up.
@@ -78,6 +81,8 @@ public:
     Handle<const Camera> UiCamera;
     /// A fresh, hidden countdown tag on the interface; none when the scene has no room for tags.
     std::function<std::optional<PlotTag>()> makeTimerTag;
+    /// A fresh, hidden price for a price post's plate; none when the scene has no room for tags.
+    std::function<std::optional<PlotTag>()> makePriceTag;
 
     /// Plots 0 to `landUnlocked` - 1 can be used.
     int landUnlocked = 0;

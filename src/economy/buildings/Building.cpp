@@ -1,6 +1,9 @@
 #include "economy/buildings/Building.h"
 
+#include <cstdint>
+
 #include "base/Log.h"
+#include "base/NumberFormat.h"
 #include "economy/buildings/BuildController.h"
 #include "engine/Audio.h"
 #include "engine/Collider.h"
@@ -46,6 +49,23 @@ void Building::showMarker(Marker kind) {
     made->transform().setLocalPosition(Vec3(0));
     effect = *made;
     marker_ = kind;
+}
+
+void Building::PricePost() {
+    showMarker(upgradeCost.currency == InGameCurrency::gem ? Marker::gemPost : Marker::coinPost);
+    BuildController* controller = BuildController::instance();
+    GameObject* post = effect.get();
+    if (!controller || !post || !controller->makePriceTag) return;
+    auto tag = controller->makePriceTag();
+    if (!tag) return;
+    const Camera* world = controller->worldCamera.get();
+    const Camera* interface = controller->UiCamera.get();
+    if (!world || !interface) {
+        tag->object.destroy();
+        return;
+    }
+    post->addComponent<NameTagLabel>().setup(tag->label, NumberFormat::N0(std::int64_t{upgradeCost.amount}), *world,
+                                             *interface, BuildController::kPriceShift, BuildController::kPriceLift, 0);
 }
 
 void Building::ConstructionAnim(int buildSec) {

@@ -41,6 +41,8 @@ public:
     Marker marker() const;
     /// Replaces the marker by a fresh one of `kind`, with no countdown; `none` only takes the old one away.
     void showMarker(Marker kind);
+    /// The price post of land for sale, with `upgradeCost` written on its plate.
+    void PricePost();
     /// The hammer, the floating tag and the countdown of a construction with `buildSec` whole seconds left.
     void ConstructionAnim(int buildSec);
     /// The countdown's tick: the tag follows it, and at 0 the hammer gives way to the done marker.
