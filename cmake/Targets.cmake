@@ -16,7 +16,7 @@ endfunction()
 
 # ovandrel_tests(<folder> <targets>...)
 # One test program, <folder>_tests, of every source under tests/<folder>. CTest runs each test in a process of its
-# own, labelled with the folder.
+# own, labelled with the folder. A whole tutorial played by touch takes minutes under the sanitizers.
 function(ovandrel_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
@@ -26,5 +26,5 @@ function(ovandrel_tests folder)
   target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${folder} TIMEOUT 600)
+                       PROPERTIES LABELS ${folder} TIMEOUT 1800)
 endfunction()
