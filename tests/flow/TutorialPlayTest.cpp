@@ -271,6 +271,15 @@ TEST_F(TutorialPlayTest, APlayerWhoLeavesAtAnyStageCanStillFinishTheTutorialOnCo
     collectTheWarehouse();
     ASSERT_GE(stage(), 8);
     play("read");
+    if (stage() == 8) {
+        // The lesson's lamb grew up while the player was away, and the line asks for another.
+        play("tap shop");
+        play("tap drawCoin");
+        confirmLambDraw();
+        ASSERT_EQ(stage(), 9);
+        play("read");
+        while (shown("close")) play("tap close");
+    }
     play("tap zoneDown");
     wait(2);
     shear();
