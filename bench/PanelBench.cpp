@@ -14,10 +14,11 @@
 #include "Figures.h"
 #include "FrameTimer.h"
 #include "RasterClock.h"
-#include "Walk.h"
 #include "app/ScriptPlayer.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "farm/Sheep.h"
 #include "widgets/OpenPanelButton.h"
@@ -39,7 +40,7 @@ constexpr const char* kSheepDrawing = "Art/Sheep/Portraits/AA01001.svg";
 // The buttons that open a panel and show now, by name.
 std::vector<std::string> panelButtons() {
     std::set<std::string> names;
-    eachLoadedObject([&](GameObject& object) {
+    Engine::instance().scenes().eachObject([&](GameObject& object) {
         if (object.activeInHierarchy() && object.getComponent<OpenPanelButton>() && !object.name().empty())
             names.insert(object.name());
     });
@@ -49,7 +50,7 @@ std::vector<std::string> panelButtons() {
 // A sheep standing on the ranch.
 std::optional<std::string> firstSheepName() {
     std::optional<std::string> found;
-    eachLoadedObject([&](GameObject& object) {
+    Engine::instance().scenes().eachObject([&](GameObject& object) {
         const Sheep* sheep = object.activeInHierarchy() ? object.getComponent<Sheep>() : nullptr;
         if (!found && sheep && sheep->zone == 0 && object.transform().position().y > kBelowTheFarm)
             found = object.name();

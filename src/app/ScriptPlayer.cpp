@@ -101,21 +101,6 @@ double seconds(std::string_view text) {
     return *value;
 }
 
-void eachObject(GameObject& object, const std::function<void(GameObject&)>& visit) {
-    visit(object);
-    Transform& transform = object.transform();
-    for (std::size_t i = 0; i < transform.childCount(); ++i) eachObject(transform.child(i).gameObject(), visit);
-}
-
-void eachLoadedObject(const std::function<void(GameObject&)>& visit) {
-    SceneManager& scenes = Engine::instance().scenes();
-    const auto visitScene = [&](const Scene& scene) {
-        for (std::size_t i = 0; i < scene.rootCount(); ++i) eachObject(scene.root(i), visit);
-    };
-    for (std::size_t i = 0; i < scenes.count(); ++i) visitScene(scenes.at(i));
-    visitScene(scenes.kept());
-}
-
 bool underUi(const GameObject& object) {
     return UiRoot::of(object) != nullptr;
 }
@@ -227,7 +212,7 @@ ScriptPlayer::Target ScriptPlayer::find(std::string_view named) const {
     GameObject* found = nullptr;
     const bool byText = named.size() >= 2 && named.front() == '"' && named.back() == '"';
     const std::string_view text = byText ? named.substr(1, named.size() - 2) : named;
-    eachLoadedObject([&](GameObject& object) {
+    Engine::instance().scenes().eachObject([&](GameObject& object) {
         if (found || !object.activeInHierarchy()) return;
         if (byText ? shownText(object) == text : object.name() == text) found = &object;
     });

@@ -12,6 +12,16 @@ namespace {
 
 constexpr int kMadeAtRunTime = -1;
 
+void eachInTree(GameObject& object, const std::function<void(GameObject&)>& visit) {
+    visit(object);
+    Transform& transform = object.transform();
+    for (std::size_t i = 0; i < transform.childCount(); ++i) eachInTree(transform.child(i).gameObject(), visit);
+}
+
+void eachInScene(const Scene& scene, const std::function<void(GameObject&)>& visit) {
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) eachInTree(scene.root(i), visit);
+}
+
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine)
@@ -155,6 +165,11 @@ void SceneManager::closeAll() {
     loaded_.clear();
     kept_->roots_.clear();
     active_ = nullptr;
+}
+
+void SceneManager::eachObject(const std::function<void(GameObject&)>& visit) const {
+    for (std::size_t i = 0; i < count(); ++i) eachInScene(at(i), visit);
+    eachInScene(kept(), visit);
 }
 
 }  // namespace ovandrel

@@ -60,6 +60,9 @@ public:
     Scene& at(std::size_t index) const { return *loaded_.at(index); }
     Scene* find(std::string_view name) const;
 
+    /// Visits every object of every loaded scene, the kept one too, parents before their children.
+    void eachObject(const std::function<void(GameObject&)>& visit) const;
+
     /// Moves the top of `object`'s tree into the scene that no load removes.
     void keepAcrossLoads(GameObject& object);
     Scene& kept() const { return *kept_; }
