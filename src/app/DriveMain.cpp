@@ -20,6 +20,20 @@ constexpr const char* kCommands = R"(Commands, one a line on standard input:
   shot FILE.png                     the screen as the player sees it
 T is an object's name, a label's text in double quotes, or X,Y in screen units from the bottom left.)";
 
+// A screen of "WIDTHxHEIGHT" pixels, each side from kSmallestSide to kLargestSide.
+Vec2 screenSize(const std::string& text) {
+    constexpr int kSmallestSide = 100;
+    constexpr int kLargestSide = 4096;
+    int width = 0;
+    int height = 0;
+    char by = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &by, &height, &extra) != 3 || by != 'x' || width < kSmallestSide ||
+        height < kSmallestSide || width > kLargestSide || height > kLargestSide)
+        throw CLI::ValidationError("--size", "expects WIDTHxHEIGHT from 100 to 4096 pixels a side, got \"" + text + "\"");
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 }  // namespace
 
 int scriptMain(int argc, char** argv) {
@@ -33,8 +47,11 @@ int scriptMain(int argc, char** argv) {
     app.add_option("--at", at, "The device's and the local server's clock at the start, \"yyyy-MM-dd HH:mm:ss\"");
     app.add_option("--server", options.server, "HOST:PORT of a game server");
     app.add_option("--web", options.webAddress, "Base address of that server's web pages");
+    std::string size;
+    app.add_option("--size", size, "The screen in pixels, WIDTHxHEIGHT (720x1280)");
     try {
         app.parse(argc, argv);
+        if (!size.empty()) options.pixels = screenSize(size);
         if (!at.empty()) {
             options.at = DateTime::parse(at, DateTime::kRecordFormat);
             if (!options.at) throw CLI::ValidationError("--at", "expects \"yyyy-MM-dd HH:mm:ss\", got \"" + at + "\"");

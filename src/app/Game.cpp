@@ -70,7 +70,7 @@ Game::Game(Setup setup) {
     MorvaneConnection::usePlatform(Platform::current());
     connectServer(setup.options);
     engine_ = std::make_unique<Engine>();
-    display_ = setup.headless ? Display::openHeadless() : Display::openWindow(kGameName);
+    display_ = setup.headless ? Display::openHeadless(setup.headlessPixels) : Display::openWindow(kGameName);
     if (!display_) throw StartupError("no display to open a window on (is DISPLAY set?)");
     engine_->frameBegan.connect([this] {
         platform_->update();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/CommandLine.h"
+#include "engine/Display.h"
 #include "platform/DeviceClock.h"
 
 namespace ovandrel {
@@ -30,6 +31,8 @@ public:
     struct Setup {
         GameOptions options;
         bool headless = false;
+        /// A headless run's screen, in pixels.
+        Vec2 headlessPixels = Display::kHeadlessPixels;
         /// The device clock; the system's when none is given.
         std::unique_ptr<DeviceClock> clock;
     };

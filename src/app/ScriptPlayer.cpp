@@ -176,6 +176,7 @@ ScriptPlayer::ScriptPlayer(Options options) {
     Game::Setup setup{
         .options = {.dataFolder = options.dataFolder, .server = options.server, .webAddress = options.webAddress},
         .headless = true,
+        .headlessPixels = options.pixels,
         .clock = std::move(clock)};
     game_ = std::make_unique<Game>(std::move(setup));
     step();

@@ -10,6 +10,7 @@
 
 #include "base/DateTime.h"
 #include "base/Math.h"
+#include "engine/Display.h"
 
 namespace ovandrel {
 
@@ -37,6 +38,8 @@ public:
         std::optional<DateTime> at;
         std::string server;
         std::string webAddress;
+        /// The screen, in pixels.
+        Vec2 pixels = Display::kHeadlessPixels;
     };
 
     static constexpr int kFramesPerSecond = 60;

@@ -26,8 +26,9 @@ public:
     /// A resizable window, as large as fits the desktop in portrait, sharp at any pixel density. None, with an error
     /// logged, when there is no video.
     static std::unique_ptr<Display> openWindow(const std::string& title);
+    static constexpr Vec2 kHeadlessPixels{720, 1280};
     /// A display without a window, of `pixels` device pixels.
-    static std::unique_ptr<Display> openHeadless(Vec2 pixels = {720, 1280});
+    static std::unique_ptr<Display> openHeadless(Vec2 pixels = kHeadlessPixels);
 
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
