@@ -28,9 +28,10 @@ Vec2 screenSize(const std::string& text) {
     int height = 0;
     char by = 0;
     char extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &by, &height, &extra) != 3 || by != 'x' || width < kSmallestSide ||
-        height < kSmallestSide || width > kLargestSide || height > kLargestSide)
-        throw CLI::ValidationError("--size", "expects WIDTHxHEIGHT from 100 to 4096 pixels a side, got \"" + text + "\"");
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &by, &height, &extra) != 3 || by != 'x' ||
+        width < kSmallestSide || height < kSmallestSide || width > kLargestSide || height > kLargestSide)
+        throw CLI::ValidationError("--size",
+                                   "expects WIDTHxHEIGHT from 100 to 4096 pixels a side, got \"" + text + "\"");
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
