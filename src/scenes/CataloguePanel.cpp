@@ -37,7 +37,8 @@ constexpr float kFirstRow = 420;
 
 constexpr Vec2 kTabSize{624, 476};
 constexpr float kTabGap = 10;
-constexpr float kTabAt = kFirstRow - kCardSize.y / 2 - (kRows - 1) * (kCardSize.y + kCardGap) - kTabGap - kTabSize.y / 2;
+constexpr float kTabAt =
+    kFirstRow - kCardSize.y / 2 - (kRows - 1) * (kCardSize.y + kCardGap) - kTabGap - kTabSize.y / 2;
 constexpr float kPicture = 180;
 constexpr Vec2 kDescription{350, 170};
 constexpr Vec2 kNameBox{560, 52};
