@@ -39,14 +39,14 @@ constexpr Vec2 kTabSize{624, 476};
 constexpr float kTabGap = 10;
 constexpr float kTabAt =
     kFirstRow - kCardSize.y / 2 - (kRows - 1) * (kCardSize.y + kCardGap) - kTabGap - kTabSize.y / 2;
-constexpr float kPicture = 180;
+constexpr float kPicture = 170;
 constexpr Vec2 kDescription{350, 170};
 constexpr Vec2 kNameBox{560, 52};
 // Rows of the tab, from its centre.
 constexpr float kNameRow = 194;
-constexpr float kInfoRow = 56;
-constexpr float kPriceRow = -88;
-constexpr float kBuildRow = -178;
+constexpr float kInfoRow = 70;
+constexpr float kPriceRow = -70;
+constexpr float kBuildRow = -168;
 constexpr float kBuildButtonWidth = 360;
 
 std::string typeName(int type) {
