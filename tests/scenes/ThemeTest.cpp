@@ -5,6 +5,7 @@
 
 #include "ScreenFixture.h"
 #include "engine/Resources.h"
+#include "flow/leaderboards/LeaderBoardRow.h"
 #include "scenes/Theme.h"
 #include "ui/ProgressBar.h"
 #include "ui/UiSprite.h"
@@ -33,8 +34,9 @@ TEST(ThemeColoursTest, TextReadsAtFourAndAHalfToOneOnEveryGroundItIsSetOn) {
         Color text;
         Color ground;
     } pairs[] = {
-        {Theme::kText, Theme::kCream}, {Theme::kText, Theme::kButter},    {Theme::kText, Theme::kYellow},
-        {Theme::kText, Theme::kTrack}, {Theme::kTextSoft, Theme::kCream}, {Theme::kTextOnColour, Theme::kOutline},
+        {Theme::kText, Theme::kCream},   {Theme::kText, Theme::kButter},    {Theme::kText, Theme::kYellow},
+        {Theme::kText, Theme::kTrack},   {Theme::kTextSoft, Theme::kCream}, {Theme::kTextOnColour, Theme::kOutline},
+        {LeaderBoardRow::kMine, kWhite},
     };
     for (const auto& each : pairs) {
         EXPECT_GE(contrast(each.text, each.ground), 4.5f)
