@@ -11,11 +11,16 @@
 #include "flow/tutorial/OvanderTutorial.h"
 #include "platform/TempFolder.h"
 #include "scenes/GameScenes.h"
+#include "state/Language.h"
 #include "state/SaveData.h"
+#include "ui/Label.h"
+#include "widgets/ConfirmationWindow.h"
 #include "widgets/OpenPanelButton.h"
 
 namespace ovandrel {
 namespace {
+
+using TextLocalization::Language;
 
 /// A farm past its lessons on a screen of `pixels`, whose display and farm the tutorial leaves free once its
 /// welcome is read.
@@ -82,6 +87,19 @@ TEST_F(FarmSceneTest, TheZoneButtonsGoUpToThePlotsAndBackToWhereTheRanchWasLeft)
     player.wait(1);
     EXPECT_EQ(cameraAt(), ranch);
     EXPECT_NO_THROW(player.run("tap zoneUp")) << "the up button is back in its place";
+}
+
+TEST_F(FarmSceneTest, TheBackKeyAsksInTheWindowWhetherToLeaveTheFarm) {
+    player.run("back");
+    player.wait(0.5);
+    ASSERT_TRUE(ConfirmationWindow::instance()->open()) << "the offer to quit is drawn in the game's window";
+    EXPECT_EQ(GameObject::find("description")->getComponent<Label>()->text(),
+              Language::text("quitTitle") + "\n" + Language::text("quitMsg"));
+    player.run("tap no");
+    EXPECT_FALSE(ConfirmationWindow::instance()->open());
+    player.run("back");
+    player.wait(0.5);
+    EXPECT_TRUE(ConfirmationWindow::instance()->open()) << "and offered again at the next press";
 }
 
 /// The farm's display on the narrowest, the design and the widest shapes that the game fills.
