@@ -245,8 +245,12 @@ void Painter::drawNineSlice(const Picture& picture, const Rect& where, const std
     const Vec2 wanted = Vec2(left + right, bottom + top) * borderScale;
     const Vec2 room = glm::min(Vec2(1), where.size() / glm::max(wanted, Vec2(1e-6f)));
     const float shrink = std::min(room.x, room.y) * borderScale;
-    const std::array<float, 4> xs{where.min.x, where.min.x + left * shrink, where.max.x - right * shrink, where.max.x};
-    const std::array<float, 4> ys{where.min.y, where.min.y + bottom * shrink, where.max.y - top * shrink, where.max.y};
+    // The cells meet on whole pixels: edges that fall between pixels leave a seam where two cells meet.
+    const auto pixel = [](float at) { return std::round(at); };
+    const std::array<float, 4> xs{pixel(where.min.x), pixel(where.min.x + left * shrink),
+                                  pixel(where.max.x - right * shrink), pixel(where.max.x)};
+    const std::array<float, 4> ys{pixel(where.min.y), pixel(where.min.y + bottom * shrink),
+                                  pixel(where.max.y - top * shrink), pixel(where.max.y)};
     const std::array<float, 4> us{0, left / size.x, 1 - right / size.x, 1};
     const std::array<float, 4> vs{1, 1 - bottom / size.y, top / size.y, 0};
     for (int row = 0; row < 3; ++row) {

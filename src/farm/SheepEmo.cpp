@@ -13,9 +13,10 @@ namespace ovandrel {
 namespace {
 
 constexpr std::string_view kFolder = "Art/Emo/";
-// Above the head of a sheep that faces right, in world units from its feet: high enough to clear the name tag that
-// floats over the head, whichever way the sheep faces.
-constexpr Vec3 kBubbleAt{0.85f, 2.6f, 0};
+// Above the head of a sheep that faces right, in world units from its feet: high enough that the bubble's body and
+// the tip of its tail clear the name tag that floats over the head (2.1 up and about half a unit high), however long
+// the name and whichever way the sheep faces.
+constexpr Vec3 kBubbleAt{0.85f, 2.9f, 0};
 constexpr Vec3 kSleepAt{0.7f, 1.4f, 0};
 constexpr Vec3 kPictureInBubble{0, 0.08f, 0};
 // The bubble is drawn larger than it shows beside a sheep.

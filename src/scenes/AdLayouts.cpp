@@ -13,13 +13,17 @@
 namespace ovandrel {
 namespace {
 
+// Top to bottom, each clear of the next: the camera, three lines of the note, the countdown and the close button.
 constexpr Vec2 kCard{600, 560};
-constexpr float kNoteTop = 150;
+constexpr float kPicture = 96;
+constexpr float kPictureAt = kCard.y / 2 - 106;
 constexpr Vec2 kNoteBox{kCard.x - 2 * Theme::kPadding - 40, 150};
-constexpr float kCountdownAt = 0;
+constexpr float kNoteAt = kPictureAt - kPicture / 2 - 8 - kNoteBox.y / 2;
+constexpr float kCountdownHeight = 56;
+constexpr float kCountdownAt = kNoteAt - kNoteBox.y / 2 - 10 - kCountdownHeight / 2;
 constexpr float kCloseRow = -kCard.y / 2 + 90;
 constexpr Vec2 kCloseButton{280, Theme::kButtonHeight};
-constexpr float kPictureAt = 150;
+static_assert(kCountdownAt - kCountdownHeight / 2 > kCloseRow + kCloseButton.y / 2);
 
 // The balloon drifts in a band across the screen below the display's top corners and above the bottom bar.
 constexpr Vec3 kBalloonRange{0, 120, 0};
@@ -35,10 +39,11 @@ void addAdCard(Transform& interface) {
     Theme::sprite(card, "panel", kCard);
     card.addComponent<TouchArea>();
 
-    SceneParts::picture(card.transform(), "picture", "Art/Icons/camera.svg", {0, kCard.y / 2 - kPictureAt}, 96);
-    SceneParts::text(card.transform(), "note", "adStandIn", Theme::kBodyText, kNoteBox, {0, kNoteTop - 110});
-    Label& countdown = Theme::label(card.transform(), "countdown", "", Theme::kButtonText, {kNoteBox.x, 56});
-    countdown.transform().setLocalPosition({0, kCountdownAt - 60, 0});
+    SceneParts::picture(card.transform(), "picture", "Art/Icons/camera.svg", {0, kPictureAt}, kPicture);
+    SceneParts::text(card.transform(), "note", "adStandIn", Theme::kBodyText, kNoteBox, {0, kNoteAt});
+    Label& countdown =
+        Theme::label(card.transform(), "countdown", "", Theme::kButtonText, {kNoteBox.x, kCountdownHeight});
+    countdown.transform().setLocalPosition({0, kCountdownAt, 0});
 
     Theme::ButtonParts close = SceneParts::button(card.transform(), "adClose", Theme::ButtonColour::red, kCloseButton,
                                                   "close", {0, kCloseRow});

@@ -116,10 +116,11 @@ GameObject& BootPanels::oldVersionAlert(Transform& root, OvandarInit& boot) {
 
 GameObject& BootPanels::signInSheet(Transform& root) {
     Theme::PanelParts panel = hiddenPanel(root, "signInSheet", kPanelSize, "fbLogin", false);
-    Label& standIn = note(panel.content, "standInNote", "standInNote", 150, 170);
+    // Four lines of the note in the longest language, and the caption and the box for the name below them.
+    Label& standIn = note(panel.content, "standInNote", "standInNote", 150, 180);
     standIn.setColor(Theme::kTextSoft);
-    SceneParts::text(panel.content, "signInCaption", "nameHint", Theme::kSmallText, {kInner, 36}, {0, 96});
-    TextInput& name = SceneParts::inputBox(panel.content, "signInName", kInput, {0, 30});
+    SceneParts::text(panel.content, "signInCaption", "nameHint", Theme::kSmallText, {kInner, 36}, {0, 72});
+    TextInput& name = SceneParts::inputBox(panel.content, "signInName", kInput, {0, 0});
     name.setLimit(SceneParts::kNameLimit);
     SignInSheet& sheet = panel.object.addComponent<SignInSheet>();
     sheet.setParts(panel.title, name);

@@ -38,6 +38,10 @@ constexpr Vec2 kBarButtonSize{128, 140};
 constexpr float kBarIcon = 64;
 constexpr float kBarButtonGap = 10;
 constexpr float kRoundButton = 104;
+static_assert(kButtonBarWidth == 5 * kBarButtonSize.x + 4 * kBarButtonGap);
+static_assert(kButtonBarTop == kMargin.y + kBarButtonSize.y);
+static_assert(kTopBandHeight == kMargin.y + 2 * kPillSize.y + kPillGap);
+static_assert(kSideColumnWidth == kMargin.x + kRoundButton);
 constexpr Vec2 kNameTagBox{200, 36};
 
 GameObject& anchored(Transform& parent, const char* name, Vec2 point, Vec2 offset) {

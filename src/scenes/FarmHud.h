@@ -15,6 +15,15 @@ struct FarmInterface {
     Transform& panels;
 };
 
+/// The bottom bar of panel buttons, centred at the screen's bottom edge: its width, and how far its buttons reach
+/// up the screen, for the windows that open over it.
+inline constexpr float kButtonBarWidth = 680;
+inline constexpr float kButtonBarTop = 156;
+/// How far the name plate and the coin and gem pills reach down from the screen's top edge, and how far the round
+/// buttons down both sides reach in from the screen's edges.
+inline constexpr float kTopBandHeight = 156;
+inline constexpr float kSideColumnWidth = 120;
+
 /// Lays out the farm's head-up display on the farm's interface and puts the farm controller on it: the level
 /// badge and name plate with the experience bar at the top left, the coin and gem pills at the top right, and the
 /// bar of round panel buttons along the bottom.

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "farm/FeedBar.h"
+#include "scenes/FarmHud.h"
 #include "scenes/SceneParts.h"
 #include "scenes/Theme.h"
 #include "state/OvandarConfig.h"
@@ -19,13 +20,12 @@ namespace ovandrel {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr Vec2 kTile{106, 124};
+constexpr Vec2 kTile{100, 124};
 constexpr float kGap = 6;
 constexpr float kInset = 16;
-// Clear of the bottom bar, whose buttons reach 156 units up the screen, and left of the zone buttons at the right
-// edge, so that the view can move while the bar is open.
-constexpr float kAboveBar = 164;
-constexpr float kLeftMargin = 10;
+// Just above the bottom bar and level with its left end, at any width of the screen: so it stays clear of the zone
+// buttons at the right edge, and the view can move while the bar is open.
+constexpr float kAboveBar = kButtonBarTop + 8;
 constexpr float kPicture = 72;
 constexpr float kCoin = 30;
 constexpr float kCloseSize = 72;
@@ -72,7 +72,7 @@ FeedBar& addFeedBarLayout(Transform& parent) {
     const Vec2 size = barSize(feeds);
     Engine::Batch wiring;
     GameObject& object = GameObject::create("feedBar", parent);
-    object.addComponent<Anchor>().set(Anchor::kBottomLeft, {kLeftMargin + size.x / 2, kAboveBar + size.y / 2});
+    object.addComponent<Anchor>().set(Anchor::kBottom, {(size.x - kButtonBarWidth) / 2, kAboveBar + size.y / 2});
     Theme::sprite(object, "panel", size);
     FadeInOut& fade = object.addComponent<FadeInOut>();
     fade.flyInOrigin = kRiseFrom;

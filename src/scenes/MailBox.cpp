@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/RowLayout.h"
 #include "ui/ScrollView.h"
 #include "ui/TouchArea.h"
 #include "ui/UiSprite.h"
@@ -35,6 +36,7 @@ constexpr float kAttachmentAt = -330;
 constexpr Vec2 kCollectSize{180, Theme::kButtonHeight};
 constexpr float kButtonsAt = -460;
 constexpr float kButtonWidth = 260;
+constexpr float kButtonGap = 24;
 
 void buildRow(GameObject& row) {
     UiSprite& face = Theme::sprite(row, "card", kRowSize);
@@ -56,6 +58,7 @@ MailPanel& addReadingPane(Transform& content, GameObject& window) {
     MailPanel& pane = window.addComponent<MailPanel>();
     GameObject& well = SceneParts::placed(content, "bodyWell", {0, kBodyAt});
     Theme::sprite(well, "card", kBodySize + Vec2(16, 16));
+    pane.bodyWell = well;
     SocialLayout::List body = SocialLayout::scrollList(content, "mailBody", kBodySize - Vec2(24, 24), {0, kBodyAt});
     Label& text = Theme::label(body.object.transform(), "mailText", " ", Theme::kBodyText, {kBodySize.x - 32, 0});
     text.transform().setLocalPosition({0, (kBodySize.y - 24) / 2, 0});
@@ -81,15 +84,16 @@ MailPanel& addReadingPane(Transform& content, GameObject& window) {
     pane.collectButton = collect.button;
     pane.collectLabel = collect.label;
 
-    Theme::FaceParts link =
-        SceneParts::face(content, "openLink", Theme::ButtonColour::blue, {kButtonWidth, Theme::kButtonHeight},
-                         "openLink", {-kButtonWidth / 2 - 12, kButtonsAt});
+    // The link and the delete button come and go with the mail on show; the row keeps the shown ones centred.
+    GameObject& row = SceneParts::placed(content, "mailButtons", {0, kButtonsAt});
+    row.addComponent<RowLayout>().spacing = kButtonWidth + kButtonGap;
+    Theme::FaceParts link = SceneParts::face(row.transform(), "openLink", Theme::ButtonColour::blue,
+                                             {kButtonWidth, Theme::kButtonHeight}, "openLink", Vec2(0));
     ButtonURL& url = link.object.addComponent<ButtonURL>();
     static_cast<PressTint&>(url).setTarget(link.face);
     pane.urlButton = url;
-    Theme::ButtonParts remove =
-        SceneParts::button(content, "deleteMail", Theme::ButtonColour::red, {kButtonWidth, Theme::kButtonHeight},
-                           "delete", {kButtonWidth / 2 + 12, kButtonsAt});
+    Theme::ButtonParts remove = SceneParts::button(row.transform(), "deleteMail", Theme::ButtonColour::red,
+                                                   {kButtonWidth, Theme::kButtonHeight}, "delete", Vec2(0));
     pane.delButton = remove.button;
     return pane;
 }

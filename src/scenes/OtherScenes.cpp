@@ -36,6 +36,8 @@ constexpr Rect kAnywhere{{-2000, -3000}, {2000, 3000}};
 
 constexpr Color kVeil = Color::rgb(0xFFF8E7, 0.6f);
 constexpr Vec2 kTermsSize{620, 900};
+// The terms keep the frame's border and a padding clear on both sides.
+constexpr Vec2 kTermsTextBox{kTermsSize.x - 2 * 48, kTermsSize.y - 300};
 constexpr float kBackdropFade = 0.4f;
 constexpr float kBarWidth = 520;
 
@@ -94,7 +96,7 @@ void buildProgressScene(Scene& scene) {
     fade.to = 1;
     fade.setDuration(kBackdropFade);
 
-    Label& text = Theme::label(terms.content, "termsText", termsIn("jp"), Theme::kBodyText, kTermsSize - Vec2(60, 300));
+    Label& text = Theme::label(terms.content, "termsText", termsIn("jp"), Theme::kBodyText, kTermsTextBox);
     text.transform().setLocalPosition({0, 80, 0});
     AlternativeTerms& alternative = text.gameObject().addComponent<AlternativeTerms>();
     alternative.Chinese = termsIn("zh-tw");

@@ -16,7 +16,7 @@ namespace {
 
 using namespace ProductionLayout;
 
-constexpr Vec2 kPanelSize{680, 1120};
+constexpr Vec2 kPanelSize{680, 1160};
 constexpr float kInner = innerWidth(kPanelSize.x);
 constexpr float kGap = 16;
 constexpr float kHalf = (kInner - kGap) / 2;
@@ -37,9 +37,11 @@ constexpr Vec2 kFarmBox{kInner / 2 - kFarmLeft, 190};
 constexpr Vec2 kDescBox{kInner, 72};
 constexpr float kDescRow = -50;
 constexpr float kValueRow = -145;
-constexpr float kUpgradeRow = -250;
-constexpr float kBindRow = -357;
+// The three rows of buttons, apart by a gap, and the last clear of the frame's bottom edge.
+constexpr float kButtonStep = Theme::kButtonHeight + 8;
 constexpr float kShareRow = -464;
+constexpr float kBindRow = kShareRow + kButtonStep;
+constexpr float kUpgradeRow = kBindRow + kButtonStep;
 
 Label& leftText(Transform& parent, const char* name, Vec2 box, float left, float y) {
     Label& text = Theme::label(parent, name, "", Theme::kSmallText, box);

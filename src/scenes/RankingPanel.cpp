@@ -28,9 +28,11 @@ constexpr float kBoardNameAt = 340;
 constexpr float kMineAt = 270;
 constexpr Vec2 kMineSize{kInner, 80};
 constexpr float kRowHeight = 56;
-constexpr Vec2 kListSize{kInner, kRowHeight * 11};
-constexpr float kListAt = -80;
-constexpr float kViewTabsAt = -470;
+// Ten rows and a half, so that a cut row shows that the list scrolls; between the player's own place and the view
+// tabs, clear of both and of the frame's bottom edge.
+constexpr Vec2 kListSize{kInner, kRowHeight * 10.5f};
+constexpr float kListAt = -82;
+constexpr float kViewTabsAt = -446;
 constexpr float kRankWidth = 120;
 constexpr float kScoreWidth = 150;
 constexpr float kNameWidth = kInner - kRankWidth - kScoreWidth - 40;

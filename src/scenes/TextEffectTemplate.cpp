@@ -1,9 +1,11 @@
 #include "scenes/TextEffectTemplate.h"
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "scenes/Theme.h"
 #include "scenes/WidgetTemplates.h"
 #include "ui/UiRoot.h"
+#include "ui/UiSprite.h"
 #include "widgets/TextEffect.h"
 
 namespace ovandrel {
@@ -12,9 +14,12 @@ namespace {
 // Narrower than the narrowest screen, with room for the outline.
 constexpr Vec2 kFloatingBox{660, 170};
 constexpr float kFloatingOutline = 6;
-// The notice line runs above the red texts, clear of both and of the panels' own words below the banner.
-constexpr Vec2 kNoticeBox{660, 64};
-constexpr float kNoticeHeight = 505;
+// The notice line runs on a plate of its own just below the red texts, clear of the display's top band and of
+// the round buttons down both sides; two lines at most.
+constexpr Vec2 kNoticeBox{420, 84};
+constexpr float kNoticeGap = 8;
+constexpr float kRedTextBottom = (RedText::kScreenShare.y - 0.5f) * Screen::kDesignSize.y - kFloatingBox.y / 2;
+constexpr float kNoticeHeight = kRedTextBottom - kNoticeGap - kNoticeBox.y / 2 - TextEffect::kNoticePlateMargin.y;
 
 }  // namespace
 
@@ -28,13 +33,18 @@ void TextEffectTemplate::buildFloatingText(GameObject& text) {
 
 void TextEffectTemplate::build(GameObject& service) {
     service.addComponent<UiRoot>().setSortingOrder(WidgetTemplates::kTextsOrder);
+    GameObject& plate = GameObject::create("noticePlate", service.transform());
+    plate.transform().setLocalPosition({0, kNoticeHeight, 0});
+    UiSprite& backing = Theme::sprite(plate, "pill", kNoticeBox);
     GameObject& line = GameObject::create("noticeLabel", service.transform());
     line.transform().setLocalPosition({0, kNoticeHeight, 0});
     Label& notice = line.addComponent<Label>();
     notice.setSize(kNoticeBox);
     notice.setFontSize(Theme::kBodyText);
-    notice.setOutline(Theme::kTextOutline, Theme::kCream);
-    service.addComponent<TextEffect>().setParts(nullptr, notice, WidgetTemplates::kFloatingText);
+    notice.setOverflow(Overflow::shrinkContent);
+    TextEffect& effect = service.addComponent<TextEffect>();
+    effect.setParts(nullptr, notice, WidgetTemplates::kFloatingText);
+    effect.setNoticePlate(backing);
 }
 
 }  // namespace ovandrel

@@ -1,5 +1,7 @@
 #include "widgets/TextEffect.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -7,6 +9,7 @@
 #include "engine/Templates.h"
 #include "ui/Label.h"
 #include "ui/UiRoot.h"
+#include "ui/UiSprite.h"
 
 namespace ovandrel {
 
@@ -58,6 +61,11 @@ void TextEffect::setParts(const Camera* cam, Label& noticeLabel, std::string tem
     makeLabels();
 }
 
+void TextEffect::setNoticePlate(UiSprite& plate) {
+    _noticePlate = plate;
+    plate.setAlpha(0);
+}
+
 void TextEffect::awake() {
     _instance = *this;
     engine().scenes().keepAcrossLoads(gameObject());
@@ -98,17 +106,32 @@ Routine TextEffect::fadeNotice(bool in) {
     float timer = 0;
     while (timer < 1) {
         timer += time().delta() * kNoticeFadeSpeed;
-        label->setAlpha(in ? clamp01(timer) : 1 - clamp01(timer));
+        const float alpha = in ? clamp01(timer) : 1 - clamp01(timer);
+        label->setAlpha(alpha);
+        if (UiSprite* plate = _noticePlate.get()) plate->setAlpha(alpha);
         co_await nextFrame();
     }
 }
 
+void TextEffect::showNotice(const std::string& line) {
+    Label* label = _noticeLabel.get();
+    if (!label) return;
+    label->setText(line);
+    UiSprite* plate = _noticePlate.get();
+    if (!plate) return;
+    const TextLayout& set = label->layout();
+    float widest = 0;
+    for (const TextLayout::Line& each : set.lines) widest = std::max(widest, each.width);
+    const Vec2 text{widest, set.lineHeight * static_cast<float>(set.lines.size())};
+    plate->setSize(text / set.pixelsPerUnit + 2.0f * kNoticePlateMargin);
+}
+
 Routine TextEffect::playNotice() {
-    if (Label* label = _noticeLabel.get()) label->setText(noticeString.front());
+    showNotice(noticeString.front());
     co_await fadeNotice(true);
     // Lines that come meanwhile join the list; each is read again as the loop reaches it.
     for (std::size_t i = 0; i < noticeString.size(); ++i) {
-        if (Label* label = _noticeLabel.get()) label->setText(noticeString[i]);
+        showNotice(noticeString[i]);
         co_await seconds(kNoticeSeconds);
     }
     noticeString.clear();

@@ -15,6 +15,7 @@ class Camera;
 class GameObject;
 class Label;
 class Transform;
+class UiSprite;
 
 /// The game's one service for short messages that need no answer: the notice line, which shows queued lines one
 /// after another, and floating texts, big labels that come in at a point of the screen, stay a moment and go.
@@ -34,6 +35,10 @@ public:
     /// The interface camera, the notice line, and the template path of a floating label, of which it makes its
     /// labels at once. Without a camera, screen points are placed through the interface that the service is on.
     void setParts(const Camera* cam, Label& noticeLabel, std::string labelTemplate);
+
+    /// A plate behind the notice line, which fades with it and is fitted to each line.
+    void setNoticePlate(UiSprite& plate);
+    static constexpr Vec2 kNoticePlateMargin{24, 10};
 
     static TextEffect* instance() { return _instance.get(); }
 
@@ -67,6 +72,7 @@ public:
     /// The floating labels, for a look at what shows.
     const std::vector<Handle<Label>>& labels() const { return _labels; }
     Label* noticeLabel() const { return _noticeLabel.get(); }
+    UiSprite* noticePlate() const { return _noticePlate.get(); }
 
 protected:
     void awake() override;
@@ -83,6 +89,7 @@ private:
     void place(Label& label, Vec3 screenPos) const;
 
     Routine playNotice();
+    void showNotice(const std::string& line);
     Routine fadeNotice(bool in);
     Routine playLabel(Handle<Label> label, TextEffectPackage inEffect, float stayTime, TextEffectPackage outEffect,
                       float delay);
@@ -97,6 +104,7 @@ private:
 
     Handle<const Camera> Cam;
     Handle<Label> _noticeLabel;
+    Handle<UiSprite> _noticePlate;
     std::string labelTemplate;
     std::vector<Handle<Label>> _labels;
     std::vector<std::string> noticeString;

@@ -2,24 +2,31 @@
 
 #include "app/Game.h"
 #include "app/ScriptPlayer.h"
+#include "base/Json.h"
 #include "engine/Camera.h"
+#include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "flow/tutorial/OvanderTutorial.h"
 #include "platform/TempFolder.h"
 #include "scenes/GameScenes.h"
+#include "state/Language.h"
 #include "state/SaveData.h"
+#include "ui/Label.h"
+#include "widgets/ConfirmationWindow.h"
 #include "widgets/OpenPanelButton.h"
 
 namespace ovandrel {
 namespace {
 
-/// The farm scene as the player touches it, through the real hit test and the real frames.
-class FarmSceneTest : public ::testing::Test {
-protected:
-    FarmSceneTest() {
-        // A farm past its lessons, whose display and farm the tutorial leaves free once its welcome is read.
+using TextLocalization::Language;
+
+/// A farm past its lessons on a screen of `pixels`, whose display and farm the tutorial leaves free once its
+/// welcome is read.
+class FarmOnScreen {
+public:
+    explicit FarmOnScreen(Vec2 pixels) : player({.dataFolder = data.path().string(), .pixels = pixels}) {
         SaveData::instance().tutorialStage = OvanderTutorial::kFinished;
         player.game().engine().scenes().load(kFarmScene);
         player.wait(0.5);
@@ -28,12 +35,30 @@ protected:
         OpenPanelButton::Open(nullptr);
     }
 
+    /// Where the shown object `name` lies on the screen, in interface units.
+    Rect shownBox(const std::string& name) {
+        const Json shown = Json::parse(player.run("list"));
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Json box = shown[i]["box"];
+            if (shown[i]["name"].asString() == name)
+                return {{box[0].asFloat(), box[1].asFloat()}, {box[2].asFloat(), box[3].asFloat()}};
+        }
+        ADD_FAILURE() << name << " is not shown";
+        return {};
+    }
+
+    testing::TempFolder data;
+    ScriptPlayer player;
+};
+
+/// The farm scene as the player touches it, through the real hit test and the real frames.
+class FarmSceneTest : public ::testing::Test, protected FarmOnScreen {
+protected:
+    FarmSceneTest() : FarmOnScreen(Display::kHeadlessPixels) {}
+
     static constexpr float kPointsPerUnit = Screen::kDesignSize.y / (2 * Camera::kWorldSize);
 
     Vec3 cameraAt() const { return GameObject::find("World Camera")->transform().position(); }
-
-    testing::TempFolder data;
-    ScriptPlayer player{{.dataFolder = data.path().string()}};
 };
 
 TEST_F(FarmSceneTest, DraggingTheGroundPansTheRanchUpToItsEnd) {
@@ -63,6 +88,41 @@ TEST_F(FarmSceneTest, TheZoneButtonsGoUpToThePlotsAndBackToWhereTheRanchWasLeft)
     EXPECT_EQ(cameraAt(), ranch);
     EXPECT_NO_THROW(player.run("tap zoneUp")) << "the up button is back in its place";
 }
+
+TEST_F(FarmSceneTest, TheBackKeyAsksInTheWindowWhetherToLeaveTheFarm) {
+    player.run("back");
+    player.wait(0.5);
+    ASSERT_TRUE(ConfirmationWindow::instance()->open()) << "the offer to quit is drawn in the game's window";
+    EXPECT_EQ(GameObject::find("description")->getComponent<Label>()->text(),
+              Language::text("quitTitle") + "\n" + Language::text("quitMsg"));
+    player.run("tap no");
+    EXPECT_FALSE(ConfirmationWindow::instance()->open());
+    player.run("back");
+    player.wait(0.5);
+    EXPECT_TRUE(ConfirmationWindow::instance()->open()) << "and offered again at the next press";
+}
+
+/// The farm's display on the narrowest, the design and the widest shapes that the game fills.
+class FarmShapeTest : public ::testing::TestWithParam<Vec2>, protected FarmOnScreen {
+protected:
+    FarmShapeTest() : FarmOnScreen(GetParam()) {}
+};
+
+TEST_P(FarmShapeTest, TheFeedBarOpensOverTheButtonBarsLeftEndAndClearOfTheZoneButtons) {
+    player.run("tap feed");
+    player.wait(0.5);
+    const Rect bar = shownBox("feedBar");
+    const Rect shop = shownBox("shop");
+    EXPECT_FALSE(bar.overlaps(shownBox("zoneUp")));
+    EXPECT_GT(bar.min.y, shop.max.y);
+    EXPECT_NEAR(bar.min.x, shop.min.x, 1);
+    EXPECT_NO_THROW(player.run("tap zoneUp")) << "the view can move while the bar is open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FarmShapeTest, ::testing::Values(Vec2(540, 960), Vec2(720, 1280), Vec2(768, 1024)),
+                         [](const ::testing::TestParamInfo<Vec2>& shape) {
+                             return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
+                         });
 
 }  // namespace
 }  // namespace ovandrel

@@ -10,6 +10,8 @@
 #include "support/NewFarm.h"
 #include "support/ServerOperator.h"
 #include "ui/Label.h"
+#include "ui/UiRoot.h"
+#include "ui/UiSprite.h"
 
 namespace ovandrel {
 namespace {
@@ -18,6 +20,8 @@ using MorVaneLogin::GameServer;
 using TextLocalization::Language;
 
 constexpr std::int64_t kFirstFarmer = 900000001;
+// The frame's brown and orange border, which nothing of the panel's content should cover.
+constexpr float kFrameBorder = 24;
 
 /// A new farmer at level 1 among five farmers of levels 2 to 6, one of them with a very long name.
 class LeaderboardTest : public testing::NewFarm {
@@ -48,6 +52,13 @@ protected:
         }
         return red;
     }
+    /// The box of a piece of the panel on the screen, in interface units.
+    static Rect boxOf(const GameObject& piece) {
+        const UiSprite& sprite = *piece.getComponent<UiSprite>();
+        const Affine map = UiRoot::toInterface(piece);
+        return {map(sprite.localRect().min), map(sprite.localRect().max)};
+    }
+    static Rect boxOf(const char* name) { return boxOf(*GameObject::find(name)); }
     static std::string nickOnRow(int place) {
         for (const auto& row : board().rows) {
             if (row && row->gameObject().activeSelf() && row->rank->text() == "No." + std::to_string(place))
@@ -59,6 +70,12 @@ protected:
 
 TEST_F(LeaderboardTest, ThreeBoardsShowInThreeViewsAndEachTabKeepsTheOtherChoice) {
     play("tap rankings");
+    const Rect list = boxOf("boardWell");
+    EXPECT_FALSE(list.overlaps(boxOf("myPlace")));
+    EXPECT_FALSE(list.overlaps(boxOf("lbAround")));
+    EXPECT_GT(boxOf("lbAround").min.y,
+              boxOf(board().gameObject().transform().find("frame")->gameObject()).min.y + kFrameBorder)
+        << "the view tabs stand inside the frame";
     EXPECT_EQ(textOf("boardName"), Language::text("playerLvl") + Language::text("ldrboard"));
     EXPECT_EQ(textOf("myScore"), "Lv1");
     EXPECT_EQ(textOf("myRank"), "No.6");

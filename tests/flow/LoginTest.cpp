@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "BootFixture.h"
+#include "engine/GameObject.h"
 #include "flow/OvandarLogin.h"
 #include "flow/RecoverPanel.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
+#include "ui/Label.h"
 #include "ui/TextInput.h"
 #include "widgets/Loading.h"
 #include "widgets/TextEffect.h"
@@ -127,6 +129,13 @@ TEST_F(LoginTest, ACancelledSignInIsTriedOnceMoreThenOffersARestartThatWorks) {
     start();
     play("tap loginFB");
     ASSERT_TRUE(shown("signInCancel"));
+    const auto heightOf = [](const char* name) {
+        const Label& label = *GameObject::find(name)->getComponent<Label>();
+        const float y = label.transform().localPosition().y;
+        return std::pair{y - label.size().y / 2, y + label.size().y / 2};
+    };
+    EXPECT_GE(heightOf("standInNote").first, heightOf("signInCaption").second)
+        << "the note stands clear of the caption";
     play("tap signInCancel");
     ASSERT_TRUE(shown("signInCancel"));
     EXPECT_FALSE(showsNow("offlineAlert"));

@@ -131,8 +131,11 @@ TEST_F(MailBoxTest, ALinkOpensInTheBrowserAndAPlainMailShowsNeitherLinkNorAttach
     EXPECT_EQ(browser.opened[0], "https://example.org/fair");
 
     open("Thank you");
+    player.wait(0.1);
     EXPECT_FALSE(shown("attachment"));
     EXPECT_FALSE(shown("openLink"));
+    EXPECT_FLOAT_EQ(GameObject::find("deleteMail")->transform().localPosition().x, 0)
+        << "the delete button alone is centred";
     EXPECT_TRUE(GameServer::Mail()[static_cast<std::size_t>(indexOf("Thank you"))].isRead);
 }
 
@@ -149,6 +152,7 @@ TEST_F(MailBoxTest, DeletedMailLeavesTheBoxForGoodUntilTheBoxIsEmpty) {
         EXPECT_EQ(GameServer::Mail().size(), left - 1);
         EXPECT_EQ(textOf("mailText"), " ");
         EXPECT_FALSE(shown("deleteMail"));
+        EXPECT_FALSE(shown("bodyWell")) << "a blank pane shows no empty box";
     }
     EXPECT_FALSE(shown("mailRow0")) << "an empty box shows no row";
     FarmController::instance()->mailrefresh();
@@ -161,8 +165,10 @@ TEST_F(MailBoxTest, DraggingTheListOpensNoMail) {
     play("drag mailRow0 mailRow1");
     player.wait(0.5);
     EXPECT_EQ(textOf("mailText"), " ");
+    EXPECT_FALSE(shown("bodyWell"));
     play("tap mailRow1");
     EXPECT_NE(textOf("mailText"), " ");
+    EXPECT_TRUE(shown("bodyWell"));
 }
 
 TEST_F(MailBoxTest, LongSubjectsAreShortenedByCharacters) {

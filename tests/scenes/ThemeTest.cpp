@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "ScreenFixture.h"
+#include "engine/Pictures.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "flow/leaderboards/LeaderBoardRow.h"
 #include "scenes/Theme.h"
 #include "ui/ProgressBar.h"
 #include "ui/UiSprite.h"
@@ -34,8 +36,9 @@ TEST(ThemeColoursTest, TextReadsAtFourAndAHalfToOneOnEveryGroundItIsSetOn) {
         Color text;
         Color ground;
     } pairs[] = {
-        {Theme::kText, Theme::kCream}, {Theme::kText, Theme::kButter},    {Theme::kText, Theme::kYellow},
-        {Theme::kText, Theme::kTrack}, {Theme::kTextSoft, Theme::kCream}, {Theme::kTextOnColour, Theme::kOutline},
+        {Theme::kText, Theme::kCream},   {Theme::kText, Theme::kButter},    {Theme::kText, Theme::kYellow},
+        {Theme::kText, Theme::kTrack},   {Theme::kTextSoft, Theme::kCream}, {Theme::kTextOnColour, Theme::kOutline},
+        {LeaderBoardRow::kMine, kWhite},
     };
     for (const auto& each : pairs) {
         EXPECT_GE(contrast(each.text, each.ground), 4.5f)
@@ -96,6 +99,21 @@ TEST_F(ThemeTest, APanelReadsInEveryLanguageWithNothingCutOrTooSmall) {
         panel.object.destroy();
         frame();
     }
+}
+
+TEST_F(ThemeTest, AStretchedPieceShowsNoSeamWhereItsSlicesMeet) {
+    // A panel whose banner is a width that falls between pixels.
+    Theme::PanelParts panel = Theme::panel(root.transform(), "panel", {680, 1000}, "");
+    frame();
+    const Image shot = display->capture();
+    const Rect banner = panel.object.transform().find("banner")->gameObject().getComponent<UiSprite>()->localRect();
+    const Vec2 centre = screen(Vec2(panel.object.transform().find("banner")->position()));
+    // A row across the face under its highlight, from end cap to end cap: one colour all along.
+    const int y = shot.height - 1 - static_cast<int>(centre.y);
+    const auto at = [&](int x) { return shot.rgba.at(static_cast<std::size_t>(y * shot.width + x)); };
+    const int from = static_cast<int>(centre.x + banner.min.x + 40);
+    const int to = static_cast<int>(centre.x + banner.max.x - 40);
+    for (int x = from; x < to; ++x) ASSERT_EQ(at(x), at(from)) << "at x " << x << " of " << from << " to " << to;
 }
 
 TEST_F(ThemeTest, TheCloseButtonHidesItsPanelAndThePanelKeepsTouchesFromWhatLiesBeneath) {

@@ -3,11 +3,13 @@
 #include "ScreenFixture.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
+#include "scenes/FarmHud.h"
 #include "scenes/Theme.h"
 #include "scenes/WidgetTemplates.h"
 #include "state/Language.h"
 #include "state/LocalizedLabel.h"
 #include "state/SettingData.h"
+#include "ui/UiSprite.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/DialogWindow.h"
 #include "widgets/Loading.h"
@@ -118,6 +120,11 @@ TEST_F(WidgetTemplatesTest, RedTextsAndNoticesFitTheScreenInEveryLanguage) {
         Label& notice = *TextEffect::instance()->noticeLabel();
         EXPECT_GE(notice.shownFontSize(), kSmallestReadableText) << language;
         EXPECT_FALSE(onScreen(notice).overlaps(box)) << language;
+        const Rect plate = onScreen(*TextEffect::instance()->noticePlate());
+        EXPECT_TRUE(plate.contains(onScreen(notice).centre())) << language;
+        EXPECT_FALSE(plate.overlaps(box)) << language;
+        EXPECT_LE(plate.max.y, Screen::height() / 2 - kTopBandHeight) << "clear of the farm's top band: " << language;
+        EXPECT_LE(plate.max.x, Screen::kDesignSize.x / 2 - kSideColumnWidth) << "and of its side buttons: " << language;
         play(2);
     }
 }

@@ -13,7 +13,8 @@ class Label;
 /// One line of a leaderboard: the place, the player's name and the score, in red for the player's own line.
 class LeaderBoardRow : public Component {
 public:
-    static constexpr Color kMine{1, 0, 0, 1};
+    /// A deep red, which reads at better than 4.5:1 on the list's white card where a pure red would not.
+    static constexpr Color kMine = Color::rgb(0xC8281E);
     static constexpr Color kOthers{0, 0, 0, 1};
     /// Longer names are cut to fit the line.
     static constexpr std::size_t kLongestName = 16;

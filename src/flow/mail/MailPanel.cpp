@@ -55,6 +55,7 @@ void MailPanel::setup(int index) {
     if (!mail->isRead) GameServer::updateMail(mailID, MailAction::SetRead, bound(&MailPanel::OnMailUpdated));
     collecting = false;
     if (Label* body = mailbodyLabel.get()) body->setText(bodyOf(*mail));
+    if (GameObject* well = bodyWell.get()) well->setActive(true);
     if (ScrollView* scroll = bodyScroll.get()) scroll->resetPosition();
     if (mail->reward.rewardType < 0) {
         attachment->setActive(false);
@@ -90,6 +91,7 @@ void MailPanel::turnBlank() {
     if (GameObject* box = attachment.get()) box->setActive(false);
     if (ButtonURL* link = urlButton.get()) link->gameObject().setActive(false);
     if (Label* body = mailbodyLabel.get()) body->setText(" ");
+    if (GameObject* well = bodyWell.get()) well->setActive(false);
     if (Button* button = delButton.get()) button->gameObject().setActive(false);
 }
 

@@ -32,6 +32,8 @@ public:
 
     Handle<MailController> mailController;
     Handle<Label> mailbodyLabel;
+    /// The card behind the mail's text, put away while the pane is blank so that no empty box shows.
+    Handle<GameObject> bodyWell;
     /// The scroll view of the mail's text, back at its top for each mail.
     Handle<ScrollView> bodyScroll;
     Handle<GameObject> attachment;
