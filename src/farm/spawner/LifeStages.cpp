@@ -52,7 +52,7 @@ float LifeStages::sicknessChance(float health, int rank) {
 std::string LifeStages::lookOf(const Pet& pet) {
     if (pet.status == Sheep::kGhost) return kGhostLook;
     if (pet.status == Sheep::kOld) return kOldLook;
-    const std::string breed = knownBreed(pet.type) ? pet.type : std::string(SheepList::kFallbackBreed);
+    std::string breed = knownBreed(pet.type) ? pet.type : std::string(SheepList::kFallbackBreed);
     if (pet.status == Sheep::kLamb) return OvandarConfig::SheepCfg()[breed]["child"].asString();
     return breed;
 }
