@@ -106,8 +106,9 @@ Routine TextEffect::fadeNotice(bool in) {
 Routine TextEffect::playNotice() {
     if (Label* label = _noticeLabel.get()) label->setText(noticeString.front());
     co_await fadeNotice(true);
-    // Lines that come meanwhile join the list; each is read again as the loop reaches it.
-    for (std::size_t i = 0; i < noticeString.size(); ++i) {
+    // Lines that come meanwhile join the list; each is read again as the loop reaches it. By index, since the list
+    // grows while the loop waits, which a range loop does not survive.
+    for (std::size_t i = 0; i < noticeString.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (Label* label = _noticeLabel.get()) label->setText(noticeString[i]);
         co_await seconds(kNoticeSeconds);
     }
