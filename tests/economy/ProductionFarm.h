@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,7 @@ protected:
             count(db, pid, "item", goods);
             count(db, pid, "stats", {{"coin", coins}, {"tutorialStage", kTutorialOver}, {"playerLvl", kLevel}});
             // The farm lists the newest sheep first: added last to first, they stand in the order given.
-            for (auto each = pets.rbegin(); each != pets.rend(); ++each) {
-                const Pet& pet = *each;
+            for (const Pet& pet : std::views::reverse(pets)) {
                 SQLite::Statement add(db,
                                       "INSERT INTO pet (pid, type, rank, gender, status, name, born) "
                                       "VALUES (?, ?, 1, ?, ?, '', strftime('%s', 'now'))");
