@@ -3,9 +3,9 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
+#include "base/Reversed.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "ui/Label.h"
@@ -38,7 +38,7 @@ void Tooltip::onDestroy() {
 // Two panels may each carry a tooltip of their own: the newest whose place is shown is the one.
 Tooltip* Tooltip::current() {
     const auto& made = tooltips();
-    for (const auto& each : std::views::reverse(made)) {
+    for (const auto& each : Reversed(made)) {
         Tooltip* tooltip = each.get();
         if (!tooltip) continue;
         const Transform* place = tooltip->transform().parent();

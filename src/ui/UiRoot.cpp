@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
+#include "base/Reversed.h"
 #include "engine/Camera.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -171,7 +171,7 @@ std::vector<UiRoot::ShownItem> UiRoot::shownItems() {
 
 GameObject* UiRoot::hitTest(Vec2 screen) {
     const std::vector<UiRoot*> ordered = shown();
-    for (UiRoot* root : std::views::reverse(ordered)) {
+    for (UiRoot* root : Reversed(ordered)) {
         GameObject* found = nullptr;
         hitObject(root->gameObject(), root->transform().localToWorld().inverse(), root->screenToInterface(screen),
                   found);

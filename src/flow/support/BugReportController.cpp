@@ -1,7 +1,6 @@
 #include "flow/support/BugReportController.h"
 
-#include <ranges>
-
+#include "base/Reversed.h"
 #include "flow/OthersText.h"
 #include "flow/support/BugReportInput.h"
 #include "server/GameServer.h"
@@ -35,7 +34,7 @@ void BugReportController::OnQnALoaded(OptionalText error, OptionalText /*message
     if (!log) return;
     log->add(redLine(Language::text("bugreportGreet")));
     const auto& talk = GameServer::QnA();
-    for (const auto& each : std::views::reverse(talk)) {
+    for (const auto& each : Reversed(talk)) {
         const std::string speaker = each.isQuery ? SaveData::instance().playerName : Language::text("customerService");
         // The conversation is shown as it was written, its brackets and all, and never longer than the log holds.
         log->add(MarkedText::plain(speaker) + ": " + OthersText::cut(MarkedText::plain(each.message), kLongestMessage));
