@@ -13,15 +13,16 @@
 namespace ovandrel {
 namespace {
 
-constexpr Vec2 kPanelSize{640, 1000};
+// As tall as its rows need: the second row of buttons stands a padding above the frame's bottom.
+constexpr Vec2 kPanelSize{640, 880};
 constexpr Vec2 kWellSize{360, 300};
-constexpr float kWellAt = 300;
+constexpr float kWellAt = 260;
 constexpr float kPicture = 270;
 constexpr Vec2 kMessageBox{560, 110};
-constexpr float kMessageAt = 80;
-constexpr float kNextRow = -50;
-constexpr float kFirstButtonRow = -190;
-constexpr float kSecondButtonRow = -320;
+constexpr float kMessageAt = 40;
+constexpr float kNextRow = -80;
+constexpr float kFirstButtonRow = -205;
+constexpr float kSecondButtonRow = -330;
 constexpr float kButtonGap = 16;
 constexpr float kHalfButton = (kPanelSize.x - 2 * Theme::kPadding - 40 - kButtonGap) / 2;
 constexpr float kLeftButton = -(kHalfButton + kButtonGap) / 2;

@@ -1,5 +1,6 @@
 #include "scenes/CataloguePanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/buildings/BuyBuildingButt.h"
@@ -15,29 +16,37 @@
 namespace ovandrel {
 namespace {
 
-constexpr Vec2 kPanelSize{672, 1080};
+constexpr Vec2 kPanelSize{680, 1100};
 constexpr const char* kFirstChoice = "BD02";
 // Every type but the home, which the farm starts with.
 constexpr int kFirstType = 2;
 constexpr int kLastType = 11;
-constexpr int kColumns = 5;
+constexpr int kTypes = kLastType - kFirstType + 1;
 
-constexpr Vec2 kCardSize{116, 164};
+// Four cards to a row leave each name room for a long word at the small text size, "Warehouse", and two lines for a
+// long name, "Spinning Workshop" or "子ひつじ保育園". A short last row stands centred.
+constexpr int kColumns = 4;
+constexpr int kRows = (kTypes + kColumns - 1) / kColumns;
+constexpr Vec2 kCardSize{150, 172};
 constexpr float kCardGap = 8;
-constexpr float kCardPicture = 100;
-constexpr Vec2 kCardName{110, 52};
-constexpr float kFirstRow = 380;
+constexpr float kCardPicture = 92;
+constexpr float kCardPictureAt = kCardSize.y / 2 - 8 - kCardPicture / 2;
+constexpr Vec2 kCardName{kCardSize.x - 8, 72};
+constexpr float kCardNameAt = -kCardSize.y / 2 + 6 + kCardName.y / 2;
+constexpr float kFirstRow = 420;
 
-constexpr Vec2 kTabSize{608, 600};
-constexpr float kTabAt = -176;
-constexpr float kPicture = 200;
-constexpr Vec2 kDescription{330, 190};
+constexpr Vec2 kTabSize{624, 476};
+constexpr float kTabGap = 10;
+constexpr float kTabAt =
+    kFirstRow - kCardSize.y / 2 - (kRows - 1) * (kCardSize.y + kCardGap) - kTabGap - kTabSize.y / 2;
+constexpr float kPicture = 170;
+constexpr Vec2 kDescription{350, 170};
 constexpr Vec2 kNameBox{560, 52};
 // Rows of the tab, from its centre.
-constexpr float kNameRow = 245;
-constexpr float kInfoRow = 90;
-constexpr float kPriceRow = -90;
-constexpr float kBuildRow = -205;
+constexpr float kNameRow = 194;
+constexpr float kInfoRow = 70;
+constexpr float kPriceRow = -70;
+constexpr float kBuildRow = -168;
 constexpr float kBuildButtonWidth = 360;
 
 std::string typeName(int type) {
@@ -47,17 +56,18 @@ std::string typeName(int type) {
 Handle<BuyBuildingButt> addCard(Transform& content, int type, int index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
-    const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kCardSize.x + kCardGap);
+    const int inRow = std::min(kColumns, kTypes - row * kColumns);
+    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * (kCardSize.x + kCardGap);
     const float y = kFirstRow - static_cast<float>(row) * (kCardSize.y + kCardGap);
     const std::string name = typeName(type);
     GameObject& card = SceneParts::placed(content, name, {x, y});
     UiSprite& face = Theme::sprite(card, "card", kCardSize);
     card.addComponent<TouchArea>();
-    GameObject& picture = SceneParts::placed(card.transform(), "picture", {0, 22});
+    GameObject& picture = SceneParts::placed(card.transform(), "picture", {0, kCardPictureAt});
     UiSprite& art = picture.addComponent<UiSprite>();
     art.setSpriteName("Art/Buildings/" + name + "_low.svg");
     art.setSize(Vec2(kCardPicture));
-    SceneParts::text(card.transform(), "name", name, Theme::kSmallText, kCardName, {0, -kCardSize.y / 2 + 32});
+    SceneParts::text(card.transform(), "name", name, Theme::kSmallText, kCardName, {0, kCardNameAt});
 
     BuyBuildingButt& button = card.addComponent<BuyBuildingButt>();
     button.type = name;

@@ -38,9 +38,10 @@ constexpr int kPlotLayer = 11;
 constexpr float kBuildingArt = 240;
 constexpr float kBuildingFoot = 220;
 constexpr float kMarkerArt = 120;
-// The price on a post's plate, interface units: as large as "1,000" fits on the plate of the plot view.
-constexpr float kPriceText = 20;
-constexpr Vec2 kPriceBox{52, 30};
+// The price on a post's plate, interface units: the plate's face right of the coin, where the dearest land's
+// "8,000" fits at the small text size.
+constexpr float kPriceText = Theme::kSmallText;
+constexpr Vec2 kPriceBox{76, 32};
 constexpr float kMarkerFoot = 116;
 
 // The tap area covers the ground and the building standing on it, world units.

@@ -58,6 +58,8 @@ public:
     static constexpr float kBannerHeight = 88;
     static constexpr float kPadding = 24;
     static constexpr float kIconSize = 56;
+    /// The widest panel whose close button, standing out of its top right corner, stays whole on a 720 wide screen.
+    static constexpr float kWidestPanel = 680;
 
     /// The grey of a pressed button.
     static constexpr Color kPressedTint = Button::kPressedTint;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace ProductionLayout;
 
-constexpr Vec2 kPanelSize{700, 900};
+constexpr Vec2 kPanelSize{Theme::kWidestPanel, 900};
 constexpr float kInner = innerWidth(kPanelSize.x);
 
 constexpr Vec2 kProductWell{200, 200};
@@ -32,8 +32,8 @@ constexpr float kDurationRow = 230;
 constexpr Vec2 kStatusBox{kInner, 84};
 constexpr float kStatusRow = 120;
 
-constexpr float kGradeButton = 96;
-constexpr float kGradeIcon = 72;
+constexpr float kGradeButton = 92;
+constexpr float kGradeIcon = 68;
 constexpr float kGradeRow = -10;
 constexpr float kGradeGap = 8;
 

@@ -8,10 +8,14 @@
 #include "base/DateTime.h"
 #include "base/NumberFormat.h"
 #include "economy/buildings/BuildTable.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "platform/TempFolder.h"
 #include "state/SaveData.h"
 #include "ui/Label.h"
+#include "ui/text/TextLayout.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/NameTagLabel.h"
 #include "widgets/OpenPanelButton.h"
@@ -38,6 +42,7 @@ TEST_F(PlotFieldTest, ANewFarmShowsItsHomeItsEmptyPlotLandForSaleAndLockedLand) 
         ASSERT_NE(price, nullptr) << id;
         EXPECT_EQ(price->label()->text(), NumberFormat::N0(std::int64_t{plot(id).upgradeCost.amount}))
             << "the post says what the land costs";
+        EXPECT_GE(price->label()->shownFontSize(), kSmallestReadableText) << id;
     }
     for (int id = 5; id < BuildController::kPlots; ++id) {
         EXPECT_EQ(groundOf(id), kLocked) << id;
@@ -60,6 +65,20 @@ TEST_F(PlotFieldTest, BoughtLandLosesItsPostAndOffersTheCatalogue) {
 
     play("tap plot2");
     EXPECT_EQ(OpenPanelButton::activePanel(), GameObject::find("buildPanel"));
+    for (int type = 2; type <= BuildTable::kBuildingTypes; ++type) {
+        const std::string card = (type < 10 ? "BD0" : "BD") + std::to_string(type);
+        Label* name = GameObject::find(card)->transform().find("name")->gameObject().getComponent<Label>();
+        EXPECT_GE(name->shownFontSize(), kSmallestReadableText) << name->text();
+    }
+}
+
+TEST_F(PlotFieldTest, TheFieldReachesPastBothSidesOfTheWidestScreen) {
+    const Camera& camera = *GameObject::find("World Camera")->getComponent<Camera>();
+    const GameObject& field = *GameObject::find("Plots/field.svg");
+    const float halfView = camera.orthographicSize * Screen::kWidest;
+    const float halfField = field.getComponent<Sprite>()->size().x / 2;
+    EXPECT_LE(field.transform().position().x - halfField, camera.transform().position().x - halfView);
+    EXPECT_GE(field.transform().position().x + halfField, camera.transform().position().x + halfView);
 }
 
 TEST_F(PlotFieldTest, LandThePlayerCannotAffordIsRefusedBeforeAnythingIsSent) {

@@ -5,6 +5,7 @@
 
 #include "ScreenFixture.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "scenes/Theme.h"
 #include "ui/ProgressBar.h"
 #include "ui/UiSprite.h"
@@ -113,6 +114,14 @@ TEST_F(ThemeTest, TheCloseButtonHidesItsPanelAndThePanelKeepsTouchesFromWhatLies
     EXPECT_FALSE(panel.object.activeSelf());
     tap({0, 0});
     EXPECT_EQ(farm.events, (std::vector<std::string>{"press", "release"}));
+}
+
+TEST_F(ThemeTest, TheWidestPanelKeepsItsWholeCloseButtonOnTheNarrowestScreen) {
+    Theme::PanelParts panel = Theme::panel(root.transform(), "panel", {Theme::kWidestPanel, 700}, "Mail");
+    frame();
+    const float closeRight = panel.close->transform().position().x + Theme::kCloseSize / 2;
+    EXPECT_LE(closeRight, Screen::kDesignSize.x / 2);
+    EXPECT_GT(closeRight, Screen::kDesignSize.x / 2 - Theme::kPadding);  // and no narrower than it need be
 }
 
 TEST_F(ThemeTest, AButtonGreysWhilePressedAndKeepsItsColourAfterwards) {

@@ -785,15 +785,20 @@ def marker_hammer():
     return marker_frame(b, defs)
 
 
+# The post's plate is wider than a marker, so that the dearest land's price fits beside the coin.
+POST_WIDTH = 150
+
+
 def price_post(icon_body):
     """The sign on unbought land; the game writes the price on its board."""
     defs = Defs("pp")
-    b = ellipse(60, 114, 22, 5, OUTLINE, 'opacity="0.18"')
-    b += rrect(55, 50, 10, 66, 3, defs.soft(WOOD_DARK), olw(3))
-    b += rrect(8, 12, 104, 50, 12, defs.soft(CREAM, 0.5, 0.08), olw(4))
-    b += rrect(14, 18, 92, 38, 8, "none", f'stroke="{TAN}" stroke-width="2.5" opacity="0.8"')
+    middle = POST_WIDTH / 2
+    b = ellipse(middle, 114, 22, 5, OUTLINE, 'opacity="0.18"')
+    b += rrect(middle - 5, 50, 10, 66, 3, defs.soft(WOOD_DARK), olw(3))
+    b += rrect(8, 12, POST_WIDTH - 16, 50, 12, defs.soft(CREAM, 0.5, 0.08), olw(4))
+    b += rrect(14, 18, POST_WIDTH - 28, 38, 8, "none", f'stroke="{TAN}" stroke-width="2.5" opacity="0.8"')
     b += icon_body
-    return marker_frame(b, defs)
+    return svg(POST_WIDTH, MARK, b, defs.text())
 
 
 def coin(cx, cy, r):

@@ -32,7 +32,7 @@ SUN_SPOT = (18.8, -1.7)
 BUSH_SPOTS = [(-8.0, -6.35), (-0.4, -6.45), (7.0, -6.35), (14.2, -6.45), (21.0, -6.35)]
 
 # The plot field, above the ranch: fifteen places in one portrait view.
-PLOTS_LEFT, PLOTS_RIGHT = -1.5, 13.5
+PLOTS_LEFT, PLOTS_RIGHT = -2.5, 14.5
 PLOTS_TOP, PLOTS_BOTTOM = 19.5, -0.5
 PLOT_COLUMNS = (2.65, 6.0, 9.35)
 PLOT_ROWS = (14.4, 11.25, 8.1, 4.95, 1.8)  # top row first

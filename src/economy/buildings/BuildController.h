@@ -47,7 +47,7 @@ public:
     /// How far above the plot's centre a construction's countdown floats, in front of the site, world units.
     static constexpr float kTagLift = 0.3f;
     /// Where a price post's plate is, world units from the post's foot: a little right of the post, clear of the coin.
-    static constexpr float kPriceShift = 0.26f;
+    static constexpr float kPriceShift = 0.27f;
     static constexpr float kPriceLift = 1.13f;
     /// A plot's tap offers to finish a construction for one gem per ten minutes begun.
     static constexpr int kSecondsPerGem = 600;
