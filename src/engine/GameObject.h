@@ -177,4 +177,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+/// Shows or hides the object behind `object`, if it still lives.
+inline void setShown(const Handle<GameObject>& object, bool shown) {
+    if (GameObject* each = object.get()) each->setActive(shown);
+}
+
 }  // namespace ovandrel

@@ -1,26 +1,18 @@
 #include "farm/Servant.h"
 
-#include <bit>
-
-#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "engine/Templates.h"
+#include "farm/Creature.h"
 #include "farm/Draggable.h"
 #include "farm/SheepEmo.h"
-#include "farm/SheepFunction.h"
 #include "farm/TouchBackground.h"
 #include "farm/look/Puppet.h"
 
 namespace ovandrel {
 namespace {
 
-constexpr float kWalkingSpeed = 1.1f;
-constexpr float kCarrySpeed = 40;
-// The figure's footprint on the ground, about its feet, in world units.
-constexpr Vec3 kFootprint{1.3f, 2.2f, 1};
-constexpr Vec3 kFootprintCentre{0, 1.1f, 0};
+// The figure's footprint on the ground, about its feet, in world units, and its pace.
+constexpr Stance kStance{.footprint{1.3f, 2.2f, 1}, .footprintCentre{0, 1.1f, 0}, .walkingSpeed = 1.1f};
 // The bubble's layout sits over a sheep's head; a figure stands taller.
 constexpr Vec3 kBubbleLift{0, 0.6f, 0};
 
@@ -29,18 +21,7 @@ constexpr Vec3 kBubbleLift{0, 0.6f, 0};
 Servant& Servant::equip(GameObject& object, Puppet& look) {
     Engine::Batch wiring;
     // Touched as a sheep is; the feed passes it by, since it is no sheep.
-    object.setLayer(std::countr_zero(static_cast<unsigned>(SheepFunction::SheepLayer)));
-    object.addComponent<BoxCollider>(kFootprint, kFootprintCentre);
-    Draggable& drag = object.addComponent<Draggable>();
-    for (Sprite* sprite : look.sprites()) drag.sprites.push_back(sprite);
-    drag.NonStackable = true;
-    drag.MaxSpeed = kCarrySpeed;
-    Servant& servant = object.addComponent<Servant>();
-    servant.draggable = &drag;
-    servant.mask = look.overlay("sick");
-    servant.walker.puppet = &look;
-    servant.walker.speed = kWalkingSpeed;
-    return servant;
+    return addCreature<Servant>(object, look, kStance);
 }
 
 void Servant::idle() {
@@ -84,13 +65,7 @@ void Servant::Cure() {
 }
 
 void Servant::start() {
-    if (Templates::has(SheepEmo::kTemplate)) {
-        if (GameObject* bubble = Templates::instantiate(SheepEmo::kTemplate, Vec3(0), &transform())) {
-            bubble->transform().setLocalPosition(kBubbleLift);
-            walker.emo = bubble->getComponent<SheepEmo>();
-            if (walker.emo) walker.emo->face(walker.lookingRight());
-        }
-    }
+    walker.addBubble(transform(), kBubbleLift);
     if (status == kSick && mask) mask->setActive(true);
     startRoutine(AiLoop());
     started = true;

@@ -1,18 +1,13 @@
 #include "farm/Sheep.h"
 
-#include <bit>
-
 #include "base/Random.h"
-#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LogTime.h"
-#include "engine/Sprite.h"
-#include "engine/Templates.h"
+#include "farm/Creature.h"
 #include "farm/Draggable.h"
 #include "farm/Feed.h"
 #include "farm/SheepEmo.h"
-#include "farm/SheepFunction.h"
 #include "farm/SheepTools.h"
 #include "farm/look/Puppet.h"
 #include "server/GameServer.h"
@@ -25,14 +20,10 @@ namespace {
 using MorVaneLogin::GameServer;
 
 constexpr std::string_view kBarn = "BD03";
-constexpr float kWalkingSpeed = 0.8f;
-// A carried sheep keeps up with any finger.
-constexpr float kCarrySpeed = 40;
 // A new lamb arrives ready for its first meal, which the tutorial's feeding lesson needs.
 constexpr float kNewSheepHunger = 0.4f;
-// The sheep's footprint on the ground, about its body, in world units.
-constexpr Vec3 kFootprint{2.2f, 1.6f, 1};
-constexpr Vec3 kFootprintCentre{0, 0.8f, 0};
+// The sheep's footprint on the ground, about its body, in world units, and its pace.
+constexpr Stance kStance{.footprint{2.2f, 1.6f, 1}, .footprintCentre{0, 0.8f, 0}, .walkingSpeed = 0.8f};
 
 enum Choice { stand = 0, doze = 1, roam = 2, kChoices = 3 };
 
@@ -48,18 +39,7 @@ int zoneCount(int zone) {
 
 void Sheep::equip(GameObject& object, Puppet& look) {
     Engine::Batch wiring;
-    object.setLayer(std::countr_zero(static_cast<unsigned>(SheepFunction::SheepLayer)));
-    object.addComponent<BoxCollider>(kFootprint, kFootprintCentre);
-    Draggable& drag = object.addComponent<Draggable>();
-    for (Sprite* sprite : look.sprites()) drag.sprites.push_back(sprite);
-    drag.NonStackable = true;
-    drag.MaxSpeed = kCarrySpeed;
-    Sheep& sheep = object.addComponent<Sheep>();
-    sheep.draggable = &drag;
-    sheep.mask = look.overlay("sick");
-    sheep.walker.puppet = &look;
-    sheep.walker.speed = kWalkingSpeed;
-    sheep.hunger = kNewSheepHunger;
+    addCreature<Sheep>(object, look, kStance).hunger = kNewSheepHunger;
 }
 
 bool Sheep::RanchFull() {
@@ -136,14 +116,7 @@ void Sheep::milk() {
 
 void Sheep::start() {
     if (dummy) hunger = 1;
-    if (Templates::has(SheepEmo::kTemplate)) {
-        if (GameObject* bubble = Templates::instantiate(SheepEmo::kTemplate, Vec3(0), &transform())) {
-            bubble->transform().setLocalPosition(Vec3(0));
-            emo = bubble->getComponent<SheepEmo>();
-            walker.emo = emo;
-            if (emo) emo->face(walker.lookingRight());
-        }
-    }
+    walker.addBubble(transform(), Vec3(0));
     if (status == kSick && mask) mask->setActive(true);
     startRoutine(AiLoop());
     invoke(&Sheep::RegisterThrow, kThrowDelay);

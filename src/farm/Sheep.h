@@ -138,7 +138,6 @@ private:
     /// Parked out of sight, where it stays until it is brought back.
     bool away = false;
     std::unique_ptr<LogTime> hungerTimer;
-    SheepEmo* emo = nullptr;
 };
 
 }  // namespace ovandrel

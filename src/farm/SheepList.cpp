@@ -32,7 +32,6 @@ constexpr int kPlacementTries = 2;
 // Below this many stars a lamb only has favourite foods in the tutorial's feeding lesson.
 constexpr int kChoosyStars = 2;
 constexpr int kFeedingLesson = 6;
-constexpr double kMinutesPerHour = 60;
 
 std::optional<DateTime> dateOf(const Json& value) {
     return DateTime::parse(value.asString(), DateTime::kSaveFormat);

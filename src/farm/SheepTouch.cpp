@@ -59,12 +59,14 @@ void Sheep::Inspect() {
         return;
     }
     const SheepTools& tools = SheepTools::shared();
-    if (Random::game().value() > kCombChance && !SheepTools::inUse(tools.petComb) && !SheepEvents::WarehouseFull()) {
+    // The comb when the dice ask for it and the warehouse has room, else the hand, else the comb if it is free.
+    const bool combRolled = Random::game().value() > kCombChance;
+    const bool combFree = !SheepTools::inUse(tools.petComb);
+    const bool handFree = !SheepTools::inUse(tools.petHand);
+    if (combFree && ((combRolled && !SheepEvents::WarehouseFull()) || !handFree)) {
         startRoutine(Petting(tools.petComb, &LiveSheep::health));
-    } else if (!SheepTools::inUse(tools.petHand)) {
+    } else if (handFree) {
         startRoutine(Petting(tools.petHand, &LiveSheep::happiness));
-    } else if (!SheepTools::inUse(tools.petComb)) {
-        startRoutine(Petting(tools.petComb, &LiveSheep::health));
     } else {
         SheepEvents::inspect.emit(*this);
     }

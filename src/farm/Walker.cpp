@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "farm/TouchBackground.h"
 #include "farm/look/Puppet.h"
 
@@ -18,6 +19,15 @@ constexpr float kWalkableInwards = 0.5f;
 constexpr int kWalkableTries = 1;
 
 }  // namespace
+
+void Walker::addBubble(Transform& body, Vec3 lift) {
+    if (!Templates::has(SheepEmo::kTemplate)) return;
+    GameObject* bubble = Templates::instantiate(SheepEmo::kTemplate, Vec3(0), &body);
+    if (!bubble) return;
+    bubble->transform().setLocalPosition(lift);
+    emo = bubble->getComponent<SheepEmo>();
+    if (emo) emo->face(lookingRight());
+}
 
 void Walker::pose(AiState newState, std::string_view flag, EmoState feeling) {
     state = newState;

@@ -39,6 +39,9 @@ public:
     AiState state = AiState::idle;
     Vec3 destination{0};
 
+    /// Puts the game's bubble on `body`, `lift` above it, facing as the creature does; none when the game has no
+    /// bubble.
+    void addBubble(Transform& body, Vec3 lift);
     /// Sets the state, then the pose and the bubble.
     void pose(AiState newState, std::string_view flag, EmoState feeling);
     /// The pose and the bubble alone; the state stays.

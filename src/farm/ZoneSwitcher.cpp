@@ -50,16 +50,15 @@ bool ZoneSwitcher::TrySwitch(bool up) {
 void ZoneSwitcher::GestureVertical(bool up) {
     if (switching || !background) return;
     if (up && SaveData::instance().tutorialStage == kLookUpStage) TutorialSteps::show(kLookUpHint);
-    if (thirdZone) {
+    // From the barn, or down from the plots, back to the ranch; from the ranch (the one zone that drags) down into
+    // the barn or up to the plots.
+    if (thirdZone || (!up && !background->DragEnabled)) {
         startMove(kRanch, 1);
-    } else if (up) {
-        if (!background->DragEnabled) return;
+    } else if (!up) {
+        if (hasBarn()) enterBarn();
+    } else if (background->DragEnabled) {
         background->SetDraggable(false);
         startMove(kPlots, 0);
-    } else if (background->DragEnabled) {
-        if (hasBarn()) enterBarn();
-    } else {
-        startMove(kRanch, 1);
     }
 }
 

@@ -78,11 +78,6 @@ bool anyUnread() {
     return std::any_of(mails.begin(), mails.end(), [](const auto& mail) { return !mail.isRead; });
 }
 
-void replaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
 }  // namespace
 
 std::vector<std::string>& FarmController::logs_() {
@@ -200,8 +195,8 @@ void FarmController::OnLeaderBoardLoaded(OptionalText /*error*/, OptionalText /*
 
 void FarmController::OnFinishCollect(OptionalText error, OptionalText /*message*/) {
     if (error) return;
-    std::string text = Language::text("checkinSalary");
-    replaceAll(text, "NN", std::to_string(GameServer::playerInfo().checkinRewardO));
+    const std::string text = Language::filled(Language::text("checkinSalary"), "NN",
+                                              std::to_string(GameServer::playerInfo().checkinRewardO));
     DialogWindow::Add(Dialog(text, bound(&FarmController::OnCheckinDialog)));
 }
 

@@ -31,14 +31,6 @@ constexpr int kIdle = 1;
 // The picture shown with a shared farm, on the maker's site.
 constexpr const char* kSharePicture = "/images/ovandrel2-share.png";
 
-void setText(const Handle<Label>& label, const std::string& text) {
-    if (Label* each = label.get()) each->setText(text);
-}
-
-void setShown(const Handle<GameObject>& object, bool shown) {
-    if (GameObject* each = object.get()) each->setActive(shown);
-}
-
 struct Stat {
     const char* key;
     int value;

@@ -67,15 +67,7 @@ void addNextRank(Transform& content, GenericBuildingPanel& panel) {
     panel.coinIcon = price.coin.gameObject();
     panel.gemIcon = price.gem.gameObject();
 
-    GameObject& time = SceneParts::placed(row.transform(), "time", {kRightButton, 0});
-    UiSprite& clock =
-        SceneParts::placed(time.transform(), "clock", {-100 + Theme::kIconSize / 2, 0}).addComponent<UiSprite>();
-    clock.setSpriteName("Art/Icons/clock.svg");
-    clock.setSize(Vec2(Theme::kIconSize));
-    Label& duration = Theme::label(time.transform(), "timeLabel", "", Theme::kBodyText, {150, 56});
-    duration.transform().setLocalPosition({Theme::kIconSize / 2 + 10, 0, 0});
-    duration.setAlignment(TextAlign::left);
-    panel.timeLabel = duration;
+    panel.timeLabel = SceneParts::duration(row.transform(), {kRightButton, 0});
 }
 
 void addActions(Transform& content, GenericBuildingPanel& panel) {

@@ -101,15 +101,7 @@ void addTab(Transform& content, BuyBuildingTab& tab) {
     tab.coinIcon = price.coin.gameObject();
     tab.gemIcon = price.gem.gameObject();
 
-    GameObject& time = SceneParts::placed(inside, "time", {140, kPriceRow});
-    UiSprite& clock =
-        SceneParts::placed(time.transform(), "clock", {-100 + Theme::kIconSize / 2, 0}).addComponent<UiSprite>();
-    clock.setSpriteName("Art/Icons/clock.svg");
-    clock.setSize(Vec2(Theme::kIconSize));
-    Label& duration = Theme::label(time.transform(), "timeLabel", "", Theme::kBodyText, {150, 56});
-    duration.transform().setLocalPosition({Theme::kIconSize / 2 + 10, 0, 0});
-    duration.setAlignment(TextAlign::left);
-    tab.timeLabel = duration;
+    tab.timeLabel = SceneParts::duration(inside, {140, kPriceRow});
 
     Theme::ButtonParts build = SceneParts::button(inside, "buyBuilding", Theme::ButtonColour::green,
                                                   {kBuildButtonWidth, Theme::kButtonHeight}, "build", {0, kBuildRow});

@@ -79,8 +79,9 @@ GameObject& addMissionPanel(Transform& panels) {
     heading.setColor(Theme::kTextSoft);
 
     for (std::size_t i = 0; i < kReplayKeys.size(); ++i) {
+        const std::size_t line = i / 2;
         const float column = static_cast<float>(i % 2) * 2 - 1;
-        const float row = static_cast<float>(i / 2);
+        const float row = static_cast<float>(line);
         const Vec2 at{column * (kReplayWidth + kGridGap) / 2,
                       kGridTop - Theme::kButtonHeight / 2 - row * (Theme::kButtonHeight + kGridGap)};
         tab.replayButtons[i] =

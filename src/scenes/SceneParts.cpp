@@ -43,6 +43,17 @@ GameObject& SceneParts::placed(Transform& parent, std::string name, Vec2 at) {
     return object;
 }
 
+Label& SceneParts::duration(Transform& parent, Vec2 at) {
+    GameObject& time = placed(parent, "time", at);
+    UiSprite& clock = placed(time.transform(), "clock", {-100 + Theme::kIconSize / 2, 0}).addComponent<UiSprite>();
+    clock.setSpriteName("Art/Icons/clock.svg");
+    clock.setSize(Vec2(Theme::kIconSize));
+    Label& label = Theme::label(time.transform(), "timeLabel", "", Theme::kBodyText, {150, 56});
+    label.transform().setLocalPosition({Theme::kIconSize / 2 + 10, 0, 0});
+    label.setAlignment(TextAlign::left);
+    return label;
+}
+
 UiSprite& SceneParts::picture(Transform& parent, std::string name, std::string file, Vec2 at, float width) {
     GameObject& object = GameObject::create(std::move(name), parent);
     object.transform().setLocalPosition(Vec3(at, 0));

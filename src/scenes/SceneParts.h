@@ -57,6 +57,9 @@ public:
     /// Keeps `label` showing the text of `key` in the player's language.
     static void localize(Label& label, std::string key);
 
+    /// How long a task takes, at `at`: a clock and the time to its right, written on the label returned.
+    static Label& duration(Transform& parent, Vec2 at);
+
     /// The look of a theme button at `at`, labelled with the text of `key`, for a button of the game's own kind.
     static Theme::FaceParts face(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size,
                                  std::string key, Vec2 at);

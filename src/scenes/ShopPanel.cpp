@@ -197,12 +197,13 @@ float itemGroup(Transform& list, const char* name, const char* heading, const st
     y -= kHeadingHeight;
     const float left = -kCell * (kGridColumns - 1) / 2.0f;
     for (std::size_t i = 0; i < offers.size(); ++i) {
+        const std::size_t line = i / kGridColumns;
         const float column = static_cast<float>(i % kGridColumns);
-        const float row = static_cast<float>(i / kGridColumns);
+        const float row = static_cast<float>(line);
         buttons.push_back(&itemCell(list, offers[i], {left + column * kCell, y - kCell / 2 - row * kCell}));
     }
-    const float rows = static_cast<float>((offers.size() + kGridColumns - 1) / kGridColumns);
-    return y - rows * kCell - 12;
+    const std::size_t rows = (offers.size() + kGridColumns - 1) / kGridColumns;
+    return y - static_cast<float>(rows) * kCell - 12;
 }
 
 void addItemPage(Transform& page) {
@@ -251,7 +252,8 @@ void addCoinPage(Transform& page) {
     std::vector<BuyCoinBut*> amounts;
     for (std::size_t i = 0; i < kGemAmounts.size(); ++i) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kAmountCard.x / 2 + 12);
-        const float y = gridTop - kAmountCard.y / 2 - static_cast<float>(i / 2) * (kAmountCard.y + 24);
+        const std::size_t row = i / 2;
+        const float y = gridTop - kAmountCard.y / 2 - static_cast<float>(row) * (kAmountCard.y + 24);
         const std::string amount = std::to_string(kGemAmounts[i]);
         GameObject& card = SceneParts::placed(page, "gems" + amount, {x, y});
         UiSprite& face = Theme::sprite(card, kIdleCard, kAmountCard);

@@ -17,12 +17,6 @@ constexpr int kHoursPerDay = 24;
 // Spans up to a day and an hour still read in hours.
 constexpr int kHoursUpTo = 90000;
 
-void replaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-}
-
 // At least two characters, "0" in front; a minus sign stays where the number puts it ("-1" stays "-1").
 std::string twoDigits(int value) {
     return fmt::format("{:0>2}", value);
@@ -97,21 +91,23 @@ std::string Language::lineFor(std::string_view id) {
     return line[code].asString();
 }
 
+std::string Language::filled(std::string line, std::string_view mark, std::string_view value) {
+    for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at + value.size())) {
+        line.replace(at, mark.size(), value);
+    }
+    return line;
+}
+
 Dialog Language::dialog(std::string_view id, GenericCallback<bool> callback) {
     return Dialog(lineFor(id), std::move(callback));
 }
 
 Dialog Language::dialog(std::string_view id, std::string_view NN, GenericCallback<bool> callback) {
-    std::string content = lineFor(id);
-    replaceAll(content, "NN", NN);
-    return Dialog(content, std::move(callback));
+    return Dialog(filled(lineFor(id), "NN", NN), std::move(callback));
 }
 
 Dialog Language::dialog(std::string_view id, std::string_view NN, std::string_view PP, GenericCallback<bool> callback) {
-    std::string content = lineFor(id);
-    replaceAll(content, "NN", NN);
-    replaceAll(content, "PP", PP);
-    return Dialog(content, std::move(callback));
+    return Dialog(filled(filled(lineFor(id), "NN", NN), "PP", PP), std::move(callback));
 }
 
 std::string Language::timer(int seconds) {
@@ -127,9 +123,7 @@ std::string Language::shortTimer(int seconds) {
 std::string Language::spanText(std::string_view key, std::string_view english, int whole, int rest) {
     const Json& table = instance().txtJSON;
     std::string form = table.contains(key) ? table[key].asString() : std::string(english);
-    replaceAll(form, "NN", std::to_string(whole));
-    replaceAll(form, "PP", std::to_string(rest));
-    return form;
+    return filled(filled(std::move(form), "NN", std::to_string(whole)), "PP", std::to_string(rest));
 }
 
 std::string Language::duration(int seconds) {

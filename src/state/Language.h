@@ -30,6 +30,9 @@ public:
     static std::string text(const std::vector<std::string>& txt);
     static std::string text(std::initializer_list<std::string_view> txt);
 
+    /// `line` with each `mark` in it replaced by `value`; the tables mark a line's values with "NN" and "PP".
+    static std::string filled(std::string line, std::string_view mark, std::string_view value);
+
     /// The line `id` in the language of the settings at this moment; "NN", then "PP", replaced by the arguments.
     static Dialog dialog(std::string_view id, GenericCallback<bool> callback);
     static Dialog dialog(std::string_view id, std::string_view NN, GenericCallback<bool> callback);

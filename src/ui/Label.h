@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "ui/Widget.h"
 #include "ui/text/TextLayout.h"
@@ -62,5 +63,10 @@ private:
     bool resizing_ = false;
     std::string warnedAbout_;
 };
+
+/// Writes `text` on the label behind `label`, if it still lives.
+inline void setText(const Handle<Label>& label, std::string text) {
+    if (Label* each = label.get()) each->setText(std::move(text));
+}
 
 }  // namespace ovandrel

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Reversed.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "ui/Label.h"
@@ -37,8 +38,8 @@ void Tooltip::onDestroy() {
 // Two panels may each carry a tooltip of their own: the newest whose place is shown is the one.
 Tooltip* Tooltip::current() {
     const auto& made = tooltips();
-    for (auto each = made.rbegin(); each != made.rend(); ++each) {
-        Tooltip* tooltip = each->get();
+    for (const auto& each : Reversed(made)) {
+        Tooltip* tooltip = each.get();
         if (!tooltip) continue;
         const Transform* place = tooltip->transform().parent();
         if (!place || place->gameObject().activeInHierarchy()) return tooltip;

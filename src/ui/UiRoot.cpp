@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/Reversed.h"
 #include "engine/Camera.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -170,10 +171,10 @@ std::vector<UiRoot::ShownItem> UiRoot::shownItems() {
 
 GameObject* UiRoot::hitTest(Vec2 screen) {
     const std::vector<UiRoot*> ordered = shown();
-    for (auto root = ordered.rbegin(); root != ordered.rend(); ++root) {
+    for (UiRoot* root : Reversed(ordered)) {
         GameObject* found = nullptr;
-        hitObject((*root)->gameObject(), (*root)->transform().localToWorld().inverse(),
-                  (*root)->screenToInterface(screen), found);
+        hitObject(root->gameObject(), root->transform().localToWorld().inverse(), root->screenToInterface(screen),
+                  found);
         if (found) return found;
     }
     return nullptr;

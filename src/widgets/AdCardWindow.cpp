@@ -48,8 +48,8 @@ void AdCardWindow::showCountdown() {
     const int left = static_cast<int>(std::ceil(endsAt_ - time().unscaledNow()));
     std::string line;
     if (left > 0) {
-        line = Language::text(rewarded_ ? "adCountdown" : "adInterstitialEnds");
-        if (const auto at = line.find("NN"); at != std::string::npos) line.replace(at, 2, std::to_string(left));
+        line = Language::filled(Language::text(rewarded_ ? "adCountdown" : "adInterstitialEnds"), "NN",
+                                std::to_string(left));
     } else if (rewarded_) {
         line = Language::text("adRewardReady");
     }

@@ -129,8 +129,9 @@ void TextEffect::showNotice(const std::string& line) {
 Routine TextEffect::playNotice() {
     showNotice(noticeString.front());
     co_await fadeNotice(true);
-    // Lines that come meanwhile join the list; each is read again as the loop reaches it.
-    for (std::size_t i = 0; i < noticeString.size(); ++i) {
+    // Lines that come meanwhile join the list; each is read again as the loop reaches it. By index, since the list
+    // grows while the loop waits, which a range loop does not survive.
+    for (std::size_t i = 0; i < noticeString.size(); ++i) {  // NOLINT(modernize-loop-convert)
         showNotice(noticeString[i]);
         co_await seconds(kNoticeSeconds);
     }

@@ -27,7 +27,6 @@ namespace {
 
 using MorVaneLogin::GameServer;
 
-constexpr double kFrame = 1.0 / ScriptPlayer::kFramesPerSecond;
 constexpr std::size_t kRecentSteps = 12;
 constexpr std::size_t kFaultLimit = 20;
 // A login or a scene change takes a few seconds of game time; a return waits this long for the farm.

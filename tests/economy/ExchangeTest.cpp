@@ -5,13 +5,11 @@
 
 #include "ShopFixture.h"
 #include "economy/shops/BuyCoinTab.h"
-#include "server/GameServer.h"
 #include "state/Language.h"
 
 namespace ovandrel::testing {
 namespace {
 
-using MorVaneLogin::GameServer;
 using TextLocalization::Language;
 
 class ExchangeTest : public ShopFixture {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ScriptPlayer.h"
+#include "base/Reversed.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "farm/Sheep.h"
@@ -74,8 +75,7 @@ protected:
             count(db, pid, "item", goods);
             count(db, pid, "stats", {{"coin", coins}, {"tutorialStage", kTutorialOver}, {"playerLvl", kLevel}});
             // The farm lists the newest sheep first: added last to first, they stand in the order given.
-            for (auto each = pets.rbegin(); each != pets.rend(); ++each) {
-                const Pet& pet = *each;
+            for (const Pet& pet : Reversed(pets)) {
                 SQLite::Statement add(db,
                                       "INSERT INTO pet (pid, type, rank, gender, status, name, born) "
                                       "VALUES (?, ?, 1, ?, ?, '', strftime('%s', 'now'))");

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <fstream>
 #include <memory>
 
 #include "ArtFolder.h"
 #include "EngineFixture.h"
+#include "ImagePixels.h"
 #include "engine/Camera.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
@@ -16,16 +16,6 @@
 
 namespace ovandrel {
 namespace {
-
-using Rgb = std::array<int, 3>;
-
-Rgb pixel(const Image& image, Vec2 screenPoint) {
-    const int x = static_cast<int>(screenPoint.x);
-    const int y = image.height - 1 - static_cast<int>(screenPoint.y);
-    const std::uint32_t value = image.rgba.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                              static_cast<std::size_t>(x));
-    return {static_cast<int>(value & 0xFF), static_cast<int>(value >> 8 & 0xFF), static_cast<int>(value >> 16 & 0xFF)};
-}
 
 constexpr Rgb kRed{0xEF, 0x6F, 0x5B};
 constexpr Rgb kGreen{0x6C, 0xC5, 0x51};
@@ -92,11 +82,11 @@ TEST_F(DrawingTest, SpritesShowAtSeventyPointsAUnitWithTheirColoursSwapped) {
     sprite("Art/blue.svg", {0, 3, 0});
     const Image shot = display->capture();
 
-    EXPECT_EQ(pixel(shot, {360, 640}), kRed);
-    EXPECT_EQ(pixel(shot, {360 + 30, 640 + 30}), kRed);
-    EXPECT_EQ(pixel(shot, {360 + 40, 640}), kWhiteRgb) << "one unit is 70 points across";
-    EXPECT_EQ(pixel(shot, {360 + 210, 640}), kGreen);
-    EXPECT_EQ(pixel(shot, {360, 640 + 210}), kBlue) << "up in the world is up on the screen";
+    EXPECT_EQ(colourAt(shot, {360, 640}), kRed);
+    EXPECT_EQ(colourAt(shot, {360 + 30, 640 + 30}), kRed);
+    EXPECT_EQ(colourAt(shot, {360 + 40, 640}), kWhiteRgb) << "one unit is 70 points across";
+    EXPECT_EQ(colourAt(shot, {360 + 210, 640}), kGreen);
+    EXPECT_EQ(colourAt(shot, {360, 640 + 210}), kBlue) << "up in the world is up on the screen";
 }
 
 TEST_F(DrawingTest, NineSlicesKeepTheirBordersAndStretchTheMiddle) {
@@ -116,11 +106,11 @@ TEST_F(DrawingTest, NineSlicesKeepTheirBordersAndStretchTheMiddle) {
     };
     GameObject::create("panel").addComponent<Frame>();
     const Image shot = display->capture();
-    EXPECT_EQ(pixel(shot, {250, 150}), kRed) << "the middle fills what the borders leave";
-    EXPECT_EQ(pixel(shot, {105, 150}), kBlue);
-    EXPECT_EQ(pixel(shot, {250, 195}), kBlue);
-    EXPECT_EQ(pixel(shot, {385, 150}), kRed) << "the borders stay ten units wide";
-    EXPECT_EQ(pixel(shot, {395, 150}), kBlue);
+    EXPECT_EQ(colourAt(shot, {250, 150}), kRed) << "the middle fills what the borders leave";
+    EXPECT_EQ(colourAt(shot, {105, 150}), kBlue);
+    EXPECT_EQ(colourAt(shot, {250, 195}), kBlue);
+    EXPECT_EQ(colourAt(shot, {385, 150}), kRed) << "the borders stay ten units wide";
+    EXPECT_EQ(colourAt(shot, {395, 150}), kBlue);
 }
 
 TEST_F(DrawingTest, SortingLayersOrderDrawingBeforeDepth) {
@@ -131,12 +121,12 @@ TEST_F(DrawingTest, SortingLayersOrderDrawingBeforeDepth) {
     blue.setSortingLayerName("front");
     EXPECT_EQ(blue.sortingLayerID(), front);
     EXPECT_EQ(blue.sortingLayerName(), "front");
-    EXPECT_EQ(pixel(display->capture(), {360, 640}), kBlue) << "the front layer wins although it lies deeper";
+    EXPECT_EQ(colourAt(display->capture(), {360, 640}), kBlue) << "the front layer wins although it lies deeper";
 
     blue.setSortingLayerID(SortingLayers::kDefault);
-    EXPECT_EQ(pixel(display->capture(), {360, 640}), kRed) << "within a layer the nearer one wins";
+    EXPECT_EQ(colourAt(display->capture(), {360, 640}), kRed) << "within a layer the nearer one wins";
     red.setSortingOrder(-1);
-    EXPECT_EQ(pixel(display->capture(), {360, 640}), kBlue) << "a lower order draws first";
+    EXPECT_EQ(colourAt(display->capture(), {360, 640}), kBlue) << "a lower order draws first";
 }
 
 TEST_F(DrawingTest, FlippedAndRotatedSpritesKeepTheirBounds) {
@@ -189,17 +179,17 @@ public:
 TEST_F(DrawingTest, FilledDrawingsShowTheirPartAndClipsCutDrawing) {
     Panel& panel = GameObject::create("panel").addComponent<Panel>();
     Image shot = display->capture();
-    EXPECT_EQ(pixel(shot, {150, 200}), kBlue);
-    EXPECT_EQ(pixel(shot, {250, 200}), kWhiteRgb);
-    EXPECT_EQ(pixel(shot, {420, 200}), kRed);
-    EXPECT_EQ(pixel(shot, {500, 200}), kWhiteRgb);
+    EXPECT_EQ(colourAt(shot, {150, 200}), kBlue);
+    EXPECT_EQ(colourAt(shot, {250, 200}), kWhiteRgb);
+    EXPECT_EQ(colourAt(shot, {420, 200}), kRed);
+    EXPECT_EQ(colourAt(shot, {500, 200}), kWhiteRgb);
 
     panel.method = FillMethod::radial;
     panel.amount = 0.25f;
     shot = display->capture();
-    EXPECT_EQ(pixel(shot, {250, 250}), kBlue) << "a quarter turn clockwise from the top";
-    EXPECT_EQ(pixel(shot, {150, 250}), kWhiteRgb);
-    EXPECT_EQ(pixel(shot, {250, 150}), kWhiteRgb);
+    EXPECT_EQ(colourAt(shot, {250, 250}), kBlue) << "a quarter turn clockwise from the top";
+    EXPECT_EQ(colourAt(shot, {150, 250}), kWhiteRgb);
+    EXPECT_EQ(colourAt(shot, {250, 150}), kWhiteRgb);
 }
 
 TEST_F(DrawingTest, PicturesMadeFromPixelsDrawAndMayOutliveTheirDisplay) {
@@ -217,7 +207,7 @@ TEST_F(DrawingTest, PicturesMadeFromPixelsDrawAndMayOutliveTheirDisplay) {
         Picture picture_;
     };
     GameObject::create("badge").addComponent<Badge>(made.get());
-    EXPECT_EQ(pixel(display->capture(), {360, 640}), (Rgb{0x6C, 0xB8, 0x5B}));
+    EXPECT_EQ(colourAt(display->capture(), {360, 640}), (Rgb{0x6C, 0xB8, 0x5B}));
 
     engine.scenes().closeAll();
     display.reset();
@@ -252,8 +242,8 @@ TEST_F(DrawingTest, ALargePictureThatTheScreensEdgeCutsShowsItsOwnPixels) {
     const Image shot = display->capture();
     int seams = 0;
     for (float y = 100; y < 1275; y += 1) {  // it stands from 80 points up, past the top
-        for (const float x : {200.0f, 300.0f, 400.0f}) seams += pixel(shot, {x, y}) != kRed;
-        seams += pixel(shot, {500, y}) != kBlue;
+        for (const float x : {200.0f, 300.0f, 400.0f}) seams += colourAt(shot, {x, y}) != kRed;
+        seams += colourAt(shot, {500, y}) != kBlue;
     }
     EXPECT_EQ(seams, 0) << "every row of both halves shows its own colour, without seams between pieces";
 }
@@ -281,9 +271,9 @@ TEST_F(DrawingTest, AWidePictureCoversWhatLiesBeneathOnlyWhereItIsOpaque) {
     sprite("Art/blue.svg", {0, -4, 0});
     sprite("Art/wide-open.svg", {0, -4, -1});
     const Image shot = display->capture();
-    EXPECT_EQ(pixel(shot, {360, 640 + 280}), kRed) << "the opaque picture hides the square";
-    EXPECT_EQ(pixel(shot, {360, 640 - 280}), kBlue) << "the square shows through the open stripe";
-    EXPECT_EQ(pixel(shot, {360, 640 - 280 + 120}), kRed) << "and not through the rest";
+    EXPECT_EQ(colourAt(shot, {360, 640 + 280}), kRed) << "the opaque picture hides the square";
+    EXPECT_EQ(colourAt(shot, {360, 640 - 280}), kBlue) << "the square shows through the open stripe";
+    EXPECT_EQ(colourAt(shot, {360, 640 - 280 + 120}), kRed) << "and not through the rest";
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "state/OvandarConfig.h"
 #include "ui/Label.h"
 #include "ui/TouchArea.h"
-#include "ui/UiSprite.h"
 #include "widgets/ConfirmationWindow.h"
 
 namespace ovandrel {
@@ -24,15 +23,7 @@ protected:
         Feed::addTemplates();
         FeedBowl::addTemplate();
         background->layerMask = SheepFunction::SheepLayer | SheepFunction::feedLayer;
-        GameObject& holder = GameObject::create("confirmation");
-        window = &GameObject::create("window", holder.transform());
-        const auto part = [&](const char* name) -> GameObject& {
-            return GameObject::create(name, window->transform());
-        };
-        description = &part("description").addComponent<Label>();
-        holder.addComponent<ConfirmationWindow>().setParts(
-            {*window, *description, part("halfDes").addComponent<Label>(), part("price").addComponent<Label>(),
-             part("gem").addComponent<UiSprite>(), part("coin").addComponent<UiSprite>()});
+        addConfirmationWindow();
         play(1);
     }
 
@@ -47,9 +38,6 @@ protected:
         release();
         frame();
     }
-
-    GameObject* window = nullptr;
-    Label* description = nullptr;
 };
 
 TEST_F(FeedingTest, EveryFeedOfTheTableLiesOnTheGroundBehindTheSheepWithItsFoodId) {

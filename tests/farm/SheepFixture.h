@@ -17,6 +17,9 @@
 #include "server/GameServer.h"
 #include "server/ServerPlatform.h"
 #include "state/SaveData.h"
+#include "ui/Label.h"
+#include "ui/UiSprite.h"
+#include "widgets/ConfirmationWindow.h"
 
 namespace ovandrel {
 
@@ -43,6 +46,20 @@ protected:
     ~SheepFixture() override {
         SheepEvents::inspect.clear();
         SheepEvents::warehouseFull = nullptr;
+    }
+
+    /// The game's yes-or-no window made of bare parts, closed; its panel is `window` and its plain question
+    /// `description`.
+    void addConfirmationWindow() {
+        GameObject& holder = GameObject::create("confirmation");
+        window = &GameObject::create("window", holder.transform());
+        const auto part = [&](const char* name) -> GameObject& {
+            return GameObject::create(name, window->transform());
+        };
+        description = &part("description").addComponent<Label>();
+        holder.addComponent<ConfirmationWindow>().setParts(
+            {*window, *description, part("halfDes").addComponent<Label>(), part("price").addComponent<Label>(),
+             part("gem").addComponent<UiSprite>(), part("coin").addComponent<UiSprite>()});
     }
 
     GameObject& tool(const std::string& name) {
@@ -73,6 +90,8 @@ protected:
     }
 
     static inline int inspected = 0;
+    GameObject* window = nullptr;
+    Label* description = nullptr;
     ScriptedPlatform services;
     Platform platform = services.platform();
     ScriptedClock& clock = services.clock;

@@ -41,27 +41,29 @@ protected:
     }
 };
 
+// A sheep saved `minutesAway` ago with `care`, last fed `minutesBefore` the save, and what the return finds.
+struct AbsenceCase {
+    const char* name;
+    double minutesAway;
+    double minutesBefore;
+    float care;
+    float hunger;
+    float careAfter;
+    bool clock;
+};
+
 TEST_F(SheepListTest, TheTimeAwayIsSettledOnTheRestoredRecord) {
-    struct Case {
-        const char* name;
-        double minutesAway;
-        double minutesBefore;
-        float care;
-        float hunger;
-        float careAfter;
-        bool clock;
-    };
     const double full = fullMinutes();
     const float halfEmpty = static_cast<float>(1 - (full / 2) / full);
     const float starvedLoss = 0.015f * static_cast<float>(full / 60) + 0.05f * static_cast<float>(full / 60);
-    const Case cases[] = {
+    const AbsenceCase cases[] = {
         {"half empty after an hour", 60, full / 2 - 60, 0.5f, halfEmpty, 0.5f - 0.015f, true},
         {"starved", full, 30, 2, 0, 2 - starvedLoss, false},
         {"never below nothing", full, 30, 0.1f, 0, 0, false},
         {"fed in the future", 0, -30, 0.5f, 1, 0.5f, true},
     };
     int id = 1;
-    for (const Case& each : cases) {
+    for (const AbsenceCase& each : cases) {
         SCOPED_TRACE(each.name);
         keep(std::to_string(id), record(each.minutesAway, each.minutesBefore, each.care));
         Sheep& subject = listed(id++);
@@ -81,23 +83,14 @@ TEST_F(SheepListTest, AnAbsenceSettlesAsInTheWorkedFigures) {
     Json quick = breeds[std::string(kBreed)].clone();
     quick.set("hunger", 120);
     breeds.set("TT00120", quick);
-    struct Case {
-        const char* name;
-        double minutesAway;
-        double minutesBefore;
-        float care;
-        float hunger;
-        float careAfter;
-        bool clock;
-    };
-    const Case cases[] = {
+    const AbsenceCase cases[] = {
         {"an hour away", 60, 30, 0.5f, 0.25f, 0.5f - 0.015f, true},
         {"three hours away", 180, 30, 0.5f, 0, 0.5f - 0.195f, false},
         {"ten hours away from little health", 600, 30, 0.1f, 0, 0, false},
         {"fed after the server's now", 60, -120, 0.5f, 1, 0.5f - 0.015f, true},
     };
     int id = 20;
-    for (const Case& each : cases) {
+    for (const AbsenceCase& each : cases) {
         SCOPED_TRACE(each.name);
         keep(std::to_string(id), record(each.minutesAway, each.minutesBefore, each.care));
         MorVaneLogin::Pet pet;

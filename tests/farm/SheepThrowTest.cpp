@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "SheepFixture.h"
-#include "ui/Label.h"
-#include "ui/UiSprite.h"
 #include "widgets/ConfirmationWindow.h"
 
 namespace ovandrel {
@@ -12,15 +10,7 @@ namespace {
 class SheepThrowTest : public SheepFixture {
 protected:
     SheepThrowTest() {
-        GameObject& holder = GameObject::create("confirmation");
-        window = &GameObject::create("window", holder.transform());
-        const auto part = [&](const char* name) -> GameObject& {
-            return GameObject::create(name, window->transform());
-        };
-        description = &part("description").addComponent<Label>();
-        holder.addComponent<ConfirmationWindow>().setParts(
-            {*window, *description, part("halfDes").addComponent<Label>(), part("price").addComponent<Label>(),
-             part("gem").addComponent<UiSprite>(), part("coin").addComponent<UiSprite>()});
+        addConfirmationWindow();
         MorVaneLogin::GameServer::BuildList().push_back({.id = 1, .type = "BD03", .rank = 2});
         play(1);
     }
@@ -32,9 +22,6 @@ protected:
         release();
         frame();
     }
-
-    GameObject* window = nullptr;
-    Label* description = nullptr;
 };
 
 TEST_F(SheepThrowTest, AFlungSheepIsAskedOverToTheBarnAndGoesOnAYes) {

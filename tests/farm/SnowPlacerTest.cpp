@@ -56,6 +56,7 @@ protected:
 
     static std::vector<std::string> pictures(const std::vector<Handle<Sprite>>& sprites) {
         std::vector<std::string> shown;
+        shown.reserve(sprites.size());
         for (const Handle<Sprite>& sprite : sprites) shown.push_back(sprite->picture());
         return shown;
     }

@@ -43,6 +43,7 @@ protected:
 
     static std::vector<Waypoint*> nodesOf(const std::vector<Handle<Waypoint>>& path) {
         std::vector<Waypoint*> result;
+        result.reserve(path.size());
         for (const auto& each : path) result.push_back(each.get());
         return result;
     }

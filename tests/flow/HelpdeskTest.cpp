@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 #include "flow/support/BugReportController.h"
-#include "server/GameServer.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
 #include "support/NewFarm.h"
@@ -15,7 +14,6 @@
 namespace ovandrel {
 namespace {
 
-using MorVaneLogin::GameServer;
 using TextLocalization::Language;
 
 class HelpdeskTest : public testing::NewFarm {

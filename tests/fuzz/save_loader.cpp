@@ -1,40 +1,22 @@
 // A stored save as the game finds it at start: the bytes under "data", loaded into the farm's record and settings.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-#include "base/BuildSettings.h"
-#include "engine/Engine.h"
-#include "platform/scripted/ScriptedPlatform.h"
+#include "FuzzGame.h"
 #include "security/StringCipher.h"
 #include "server/GameServer.h"
-#include "server/ServerPlatform.h"
 #include "state/SaveData.h"
 
 namespace {
 
 using namespace ovandrel;
 
-// One engine and one set of scripted services for the whole run, as the game has.
-struct Game {
-    Game() {
-        BuildSettings::install(BuildSettings::load(OVANDREL_RESOURCES "/Config/settings.json"));
-        GameSecurity::StringCipher::useDevice("fuzzed-device", false);
-        MorvaneConnection::usePlatform(platform);
-    }
-    ScriptedPlatform services;
-    Platform platform = services.platform();
-    Engine engine;
+struct Game : FuzzGame {
+    Game() { GameSecurity::StringCipher::useDevice("fuzzed-device", false); }
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Game* game = new Game;

@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 
 #include "UiFixture.h"
 #include "engine/ArtFolder.h"
 #include "engine/Camera.h"
 #include "engine/Display.h"
+#include "engine/ImagePixels.h"
 #include "ui/Label.h"
 #include "ui/UiTexture.h"
 
 namespace ovandrel {
 namespace {
-
-using Rgb = std::array<int, 3>;
 
 constexpr Rgb kRed{0xEF, 0x6F, 0x5B};
 constexpr Rgb kWhiteRgb{255, 255, 255};
@@ -32,14 +30,7 @@ protected:
     }
 
     // The colour at a point of the interface.
-    Rgb at(const Image& image, Vec2 point) const {
-        const Vec2 screen = UiFixture::screen(point);
-        const int x = static_cast<int>(screen.x);
-        const int y = image.height - 1 - static_cast<int>(screen.y);
-        const std::uint32_t value = image.rgba.at(static_cast<std::size_t>(y * image.width + x));
-        return {static_cast<int>(value & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-                static_cast<int>(value >> 16 & 0xFF)};
-    }
+    static Rgb at(const Image& image, Vec2 point) { return colourAt(image, UiFixture::screen(point)); }
 
     UiSprite& sprite(Transform& parent, Vec2 position, Vec2 size) {
         GameObject& object = GameObject::create("red", parent);

@@ -129,6 +129,7 @@ TEST_F(PanelButtonsTest, TabsShowTheirPagesAndAControllerTabSwitchedOffLeavesIts
     group[0]->switchOff();
     EXPECT_EQ(pages.page, 1);
     std::vector<std::string> looks;
+    looks.reserve(group.size());
     for (ButtonRadioSwitchPanel* each : group)
         looks.push_back(each->gameObject().getComponent<UiSprite>()->spriteName());
     EXPECT_EQ(looks, (std::vector<std::string>(3, "Art/UI/tabOff.svg")));

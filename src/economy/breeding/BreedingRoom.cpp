@@ -30,14 +30,6 @@ using MorVaneLogin::OptionalText;
 using TextLocalization::Language;
 
 constexpr const char* kNoValue = "--";
-void setText(const Handle<Label>& label, const std::string& text) {
-    if (Label* each = label.get()) each->setText(text);
-}
-
-void setShown(const Handle<GameObject>& object, bool shown) {
-    if (GameObject* each = object.get()) each->setActive(shown);
-}
-
 int petId(const std::string& sheepID) {
     int id = 0;
     std::from_chars(sheepID.data(), sheepID.data() + sheepID.size(), id);

@@ -14,10 +14,6 @@ namespace {
 
 using TextLocalization::Language;
 
-void setShown(const Handle<GameObject>& object, bool shown) {
-    if (GameObject* each = object.get()) each->setActive(shown);
-}
-
 }  // namespace
 
 void SheepPicker::setParts(const Parts& parts) {

@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char* kDescription = "des";
 
-void setText(const Handle<Label>& label, std::string text) {
-    if (Label* shown = label.get()) shown->setText(std::move(text));
-}
-
 }  // namespace
 
 void BuyBuildingTab::awake() {

@@ -23,14 +23,6 @@ constexpr int kFirstPanelType = 2;
 constexpr int kHomePlot = 0;
 constexpr float kTick = 1;
 
-void setText(const Handle<Label>& label, std::string text) {
-    if (Label* shown = label.get()) shown->setText(std::move(text));
-}
-
-void show(const Handle<GameObject>& object, bool shown) {
-    if (GameObject* each = object.get()) each->setActive(shown);
-}
-
 // The types whose own panel the enter button leads to.
 bool hasOwnPanel(int number) {
     return number == 2 || number == 8 || number == 9 || number == 11;
@@ -62,26 +54,26 @@ void GenericBuildingPanel::fill() {
     setText(message, Language::text(temp.type + std::to_string(temp.rank)));
     setText(title, Language::text(temp.type));
 
-    show(enterButton, hasOwnPanel(number));
-    show(sheepbarnButton, temp.type == "BD03");
-    show(breedButton, temp.type == "BD10");
+    setShown(enterButton, hasOwnPanel(number));
+    setShown(sheepbarnButton, temp.type == "BD03");
+    setShown(breedButton, temp.type == "BD10");
 
     const bool hasNext = BrIDX >= 0;
     const ItemCost next = BuildTable::costOrNothing(BrIDX);
     setText(priceLabel, hasNext ? NumberFormat::N0(static_cast<std::int64_t>(next.amount)) : kNoNextRank);
     setText(timeLabel, hasNext ? Language::duration(BuildTable::buildSecAt(BrIDX)) : kNoNextRank);
-    show(coinIcon, hasNext && next.currency != InGameCurrency::gem);
-    show(gemIcon, hasNext && next.currency == InGameCurrency::gem);
+    setShown(coinIcon, hasNext && next.currency != InGameCurrency::gem);
+    setShown(gemIcon, hasNext && next.currency == InGameCurrency::gem);
     showActions();
 }
 
 void GenericBuildingPanel::showActions() {
     const bool idle = temp.status == BuildController::kIdle;
-    show(upgradeButton, idle && BrIDX >= 0);
-    show(destroyButton, idle);
-    show(gemSpeedButton, !idle);
-    show(cancelButton, !idle);
-    show(countdown, !idle);
+    setShown(upgradeButton, idle && BrIDX >= 0);
+    setShown(destroyButton, idle);
+    setShown(gemSpeedButton, !idle);
+    setShown(cancelButton, !idle);
+    setShown(countdown, !idle);
     if (!idle) startRoutine(countDown());
 }
 

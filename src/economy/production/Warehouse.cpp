@@ -80,9 +80,9 @@ void Warehouse::UpdateSize() {
 }
 
 Warehouse::Stack Warehouse::GetStack(int idx) {
-    const int page = instance_ ? instance_->page_ : 0;
-    const std::size_t at = static_cast<std::size_t>(idx + page * kPalletsPerPage);
-    return idx >= 0 && at < stacks_.size() ? stacks_[at] : Stack{};
+    const int at = (instance_ ? instance_->page_ : 0) * kPalletsPerPage + idx;
+    if (idx < 0 || static_cast<std::size_t>(at) >= stacks_.size()) return {};
+    return stacks_[static_cast<std::size_t>(at)];
 }
 
 void Warehouse::setParts(const std::array<WarehousePallet*, kPalletsPerPage>& pallets, GameObject& prev,

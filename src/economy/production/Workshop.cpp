@@ -27,14 +27,6 @@ constexpr const char* kNoValue = "--";
 // The lines of the workshops, as indices into the kinds: material and product.
 constexpr int kWool = 0, kMilk = 1, kYarn = 2, kCloth = 3, kCheese = 4;
 
-void setText(const Handle<Label>& label, const std::string& text) {
-    if (Label* each = label.get()) each->setText(text);
-}
-
-void setShown(const Handle<GameObject>& object, bool shown) {
-    if (GameObject* each = object.get()) each->setActive(shown);
-}
-
 // What a running task makes: the next kind of its material.
 std::string_view productOf(std::string_view material) {
     if (material == Workshop::pdtString[kWool]) return Workshop::pdtString[kYarn];

@@ -43,7 +43,8 @@ struct RigSpace {
     static std::string path(const Rig& rig, int part) {
         std::string result;
         for (int at = part; at >= 0; at = rig.parts[static_cast<std::size_t>(at)].parent) {
-            result = rig.parts[static_cast<std::size_t>(at)].name + (result.empty() ? "" : "/") + result;
+            if (!result.empty()) result.insert(0, "/");
+            result.insert(0, rig.parts[static_cast<std::size_t>(at)].name);
         }
         return std::string(kHolder) + "/" + result;
     }

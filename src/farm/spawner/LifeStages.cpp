@@ -28,12 +28,6 @@ bool sickeningWeather(FarmEventEnum event) {
            event == FarmEventEnum::rain;
 }
 
-std::string replaced(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
 }  // namespace
 
 LifeStages::LifeStages(Random& dice, DateTime now, FarmLine log, Report report)
@@ -52,7 +46,7 @@ float LifeStages::sicknessChance(float health, int rank) {
 std::string LifeStages::lookOf(const Pet& pet) {
     if (pet.status == Sheep::kGhost) return kGhostLook;
     if (pet.status == Sheep::kOld) return kOldLook;
-    const std::string breed = knownBreed(pet.type) ? pet.type : std::string(SheepList::kFallbackBreed);
+    std::string breed = knownBreed(pet.type) ? pet.type : std::string(SheepList::kFallbackBreed);
     if (pet.status == Sheep::kLamb) return OvandarConfig::SheepCfg()[breed]["child"].asString();
     return breed;
 }
@@ -137,7 +131,7 @@ void LifeStages::evolve(Pet& pet, const std::string& into, const std::string& na
     }
     pet.type = into;
     if (report_) report_(PetQuery(PetAction::updateType, pet.id, into));
-    if (log_) log_(name + replaced(Language::text("evoleTo"), "NN", Language::text(into)));
+    if (log_) log_(name + Language::filled(Language::text("evoleTo"), "NN", Language::text(into)));
     SheepEvents::sheepEvolved.emit();
 }
 

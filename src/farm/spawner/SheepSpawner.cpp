@@ -29,10 +29,6 @@ struct Character {
 };
 constexpr Character kCharacters[] = {{"CHAR_ALEX", "-A"}, {"CHAR_ED", "-B"}, {"CHAR_CH", "-C"}};
 
-void setShown(const Handle<GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 std::string joined(std::string_view a, std::string_view b) {
     return std::string(a) + std::string(b);
 }

@@ -1,5 +1,6 @@
 #include "flow/support/BugReportController.h"
 
+#include "base/Reversed.h"
 #include "flow/OthersText.h"
 #include "flow/support/BugReportInput.h"
 #include "server/GameServer.h"
@@ -33,11 +34,10 @@ void BugReportController::OnQnALoaded(OptionalText error, OptionalText /*message
     if (!log) return;
     log->add(redLine(Language::text("bugreportGreet")));
     const auto& talk = GameServer::QnA();
-    for (auto each = talk.rbegin(); each != talk.rend(); ++each) {
-        const std::string speaker = each->isQuery ? SaveData::instance().playerName : Language::text("customerService");
+    for (const auto& each : Reversed(talk)) {
+        const std::string speaker = each.isQuery ? SaveData::instance().playerName : Language::text("customerService");
         // The conversation is shown as it was written, its brackets and all, and never longer than the log holds.
-        log->add(MarkedText::plain(speaker) + ": " +
-                 OthersText::cut(MarkedText::plain(each->message), kLongestMessage));
+        log->add(MarkedText::plain(speaker) + ": " + OthersText::cut(MarkedText::plain(each.message), kLongestMessage));
     }
     if (BugReportInput* input = myInput.get()) input->setActive(true);
 }

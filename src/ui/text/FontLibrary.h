@@ -8,8 +8,9 @@
 #include <tuple>
 #include <vector>
 
-struct _TTF_Font;
 struct SDL_Surface;
+// The font library's own tag, which a forward declaration has to repeat.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace ovandrel {
 
@@ -61,7 +62,7 @@ private:
     struct Source;
     using SizeKey = std::tuple<int, int, int>;  // source, pixel size, outline
 
-    _TTF_Font* font(Face face, int pixelSize, int outline = 0);
+    TTF_Font* font(Face face, int pixelSize, int outline = 0);
     int sourceFor(const std::string& pattern);
     void evictIfFull();
 
@@ -70,7 +71,7 @@ private:
     std::vector<int> chain_;  // indices into sources_
     std::vector<std::unique_ptr<File>> files_;
     std::vector<std::unique_ptr<Source>> sources_;
-    std::map<SizeKey, std::pair<_TTF_Font*, std::uint64_t>> fonts_;
+    std::map<SizeKey, std::pair<TTF_Font*, std::uint64_t>> fonts_;
     std::uint64_t uses_ = 0;
 };
 

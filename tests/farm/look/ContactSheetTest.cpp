@@ -7,6 +7,7 @@
 
 #include "LookFixture.h"
 #include "engine/Animator.h"
+#include "engine/ImagePixels.h"
 #include "engine/Templates.h"
 #include "farm/look/Puppet.h"
 #include "farm/look/Rig.h"
@@ -37,17 +38,22 @@ protected:
         rows_ = rows;
     }
 
-    // The ground point of a cell, near its bottom and a little right of its middle, as a sheep stands in its frame.
-    static Vec3 cellGround(int index) {
+    // The column and the row of a cell, counted from the top left of the sheet.
+    static Vec2 cellPlace(int index) {
         const int column = index % kColumns;
         const int row = index / kColumns;
-        return {(static_cast<float>(column) + 0.55f) * kCell.x, -(static_cast<float>(row) + 0.85f) * kCell.y, 0};
+        return {static_cast<float>(column), static_cast<float>(row)};
+    }
+
+    // The ground point of a cell, near its bottom and a little right of its middle, as a sheep stands in its frame.
+    static Vec3 cellGround(int index) {
+        const Vec2 place = cellPlace(index);
+        return {(place.x + 0.55f) * kCell.x, -(place.y + 0.85f) * kCell.y, 0};
     }
 
     Rect cellPixels(const Image& image, int index) const {
         const float perUnit = static_cast<float>(image.height) / (camera->orthographicSize * 2);
-        const Vec2 corner{static_cast<float>(index % kColumns) * kCell.x,
-                          static_cast<float>(index / kColumns) * kCell.y};
+        const Vec2 corner = cellPlace(index) * kCell;
         return {corner * perUnit, (corner + kCell) * perUnit};
     }
 
@@ -58,8 +64,7 @@ protected:
         int onEdge = 0;
         for (int y = static_cast<int>(cell.min.y); y < static_cast<int>(cell.max.y) && y < image.height; ++y) {
             for (int x = static_cast<int>(cell.min.x); x < static_cast<int>(cell.max.x) && x < image.width; ++x) {
-                const bool blank = (image.rgba[static_cast<std::size_t>(y * image.width + x)] & 0xFFFFFF) == 0xFFFFFF;
-                if (blank) continue;
+                if (isBlank(image.rgba[pixelIndex(image, x, y)])) continue;
                 ++drawn;
                 const bool edge = y == static_cast<int>(cell.min.y) || x == static_cast<int>(cell.min.x) ||
                                   y + 1 == static_cast<int>(cell.max.y) || x + 1 == static_cast<int>(cell.max.x);

@@ -11,6 +11,7 @@
 #include "engine/Display.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
+#include "engine/ImagePixels.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 
@@ -37,7 +38,7 @@ protected:
         for (std::size_t i = 0; i < a.rgba.size(); ++i) {
             const std::uint32_t x = a.rgba[i];
             const std::uint32_t y = b.rgba[i];
-            if ((x & 0xFFFFFF) == 0xFFFFFF && (y & 0xFFFFFF) == 0xFFFFFF) continue;
+            if (isBlank(x) && isBlank(y)) continue;
             ++drawn;
             for (int shift = 0; shift < 24; shift += 8) {
                 const int p = static_cast<int>(x >> shift & 0xFF);

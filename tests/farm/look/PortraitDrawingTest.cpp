@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Display.h"
+#include "engine/ImagePixels.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "farm/look/SheepSprite.h"
@@ -32,7 +33,7 @@ protected:
         Rect box{Vec2(1e9f), Vec2(-1e9f)};
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
-                if ((image.rgba[static_cast<std::size_t>(y * image.width + x)] & 0xFFFFFF) == 0xFFFFFF) continue;
+                if (isBlank(image.rgba[pixelIndex(image, x, y)])) continue;
                 const Vec2 point =
                     Vec2(static_cast<float>(x), static_cast<float>(image.height - 1 - y)) - Screen::size() / 2.0f;
                 box.min = glm::min(box.min, point);

@@ -4,6 +4,7 @@
 
 #include "LookFixture.h"
 #include "engine/Animator.h"
+#include "engine/ImagePixels.h"
 #include "engine/Templates.h"
 #include "farm/look/Puppet.h"
 #include "farm/look/Rig.h"
@@ -54,8 +55,7 @@ protected:
         Image result = image;
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
-                result.rgba[static_cast<std::size_t>(y * image.width + x)] =
-                    image.rgba[static_cast<std::size_t>(y * image.width + image.width - 1 - x)];
+                result.rgba[pixelIndex(result, x, y)] = image.rgba[pixelIndex(image, image.width - 1 - x, y)];
             }
         }
         return result;
