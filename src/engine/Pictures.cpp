@@ -21,6 +21,7 @@ constexpr int kGap = 2;
 // Scales are rounded up to quarter steps of doubling: a raster is at most a fifth larger than it is drawn.
 constexpr float kStepsPerDoubling = 4;
 constexpr float kLargestRaster = 4096;
+constexpr int kClearRows = 64;
 
 bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -256,8 +257,13 @@ SDL_Texture* Pictures::clearTexture(int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
-    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+    // Cleared a band at a time: a clear copy of a whole page would outweigh what most pictures hold.
+    const int band = std::min(height, kClearRows);
+    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(band), 0);
+    for (int top = 0; top < height; top += band) {
+        const SDL_Rect rows{0, top, width, std::min(band, height - top)};
+        SDL_UpdateTexture(texture, &rows, clear.data(), width * 4);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
