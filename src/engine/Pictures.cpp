@@ -21,7 +21,8 @@
 namespace ovandrel {
 namespace {
 
-constexpr int kPageSize = 2048;
+// Pages small enough that the art of a farm fills few of them well.
+constexpr int kPageSize = 1024;
 constexpr int kGap = 2;
 // Scales are rounded up to quarter steps of doubling: a raster is at most a fifth larger than it is drawn.
 constexpr float kStepsPerDoubling = 4;
