@@ -123,6 +123,9 @@ void PanelOpenings(benchmark::State& state) {
         if (const auto first = firstSheepName()) taps.push_back(*first);
         for (const std::string& tap : taps) {
             const auto opening = open(player, tap);
+            // The build button leaves the view on the plots; the panels after it, the sheep's above all, open from
+            // the ranch as a player would open them.
+            moveBy(player, "zoneDown");
             if (!opening) continue;
             ++opened;
             state.counters["ms_" + tap] = opening->slowest;
@@ -136,6 +139,7 @@ void PanelOpenings(benchmark::State& state) {
                 if (!opening) continue;
                 ++opened;
                 state.counters["ms_plot" + std::to_string(plot)] = opening->slowest;
+                state.counters["raster_ms_plot" + std::to_string(plot)] = opening->rasterising;
                 if (opening->slowest > slowest.slowest) slowest = *opening;
             }
             moveBy(player, "zoneDown");

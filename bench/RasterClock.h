@@ -3,7 +3,7 @@
 namespace ovandrel::bench {
 
 /// The time that the game spends rasterising its pictures and glyphs, caught on the way to SDL_image and SDL_ttf
-/// (`--wrap`).
+/// (`--wrap`), on whichever thread.
 class RasterClock {
 public:
     static void reset();

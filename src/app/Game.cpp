@@ -72,6 +72,8 @@ Game::Game(Setup setup) {
     engine_ = std::make_unique<Engine>();
     display_ = setup.headless ? Display::openHeadless(setup.headlessPixels) : Display::openWindow(kGameName);
     if (!display_) throw StartupError("no display to open a window on (is DISPLAY set?)");
+    // The backdrops of the scenes that went, the title's above all, would otherwise stay for the whole run.
+    engine_->scenes().cleared.connect([this] { display_->pictures().releaseLarge(); });
     engine_->frameBegan.connect([this] {
         platform_->update();
         if (serverClock_) serverClock_->follow();

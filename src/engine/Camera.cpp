@@ -41,7 +41,11 @@ void Camera::onDisable() {
 }
 
 float Camera::pointsPerUnit() const {
-    return Screen::height() / (2 * orthographicSize);
+    return pointsPerUnit(orthographicSize);
+}
+
+float Camera::pointsPerUnit(float size) {
+    return Screen::height() / (2 * size);
 }
 
 Vec2 Camera::viewSize() const {

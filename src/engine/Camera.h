@@ -47,6 +47,8 @@ public:
     Rect viewRect() const;
     /// Screen points per world unit.
     float pointsPerUnit() const;
+    /// Screen points per world unit for a camera of that orthographic size.
+    static float pointsPerUnit(float orthographicSize);
 
     Vec3 worldToScreenPoint(Vec3 world) const;
     Vec3 screenToWorldPoint(Vec3 screen) const;

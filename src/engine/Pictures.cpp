@@ -3,12 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <glm/common.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <semaphore>
+#include <thread>
 
 #include "base/Log.h"
 #include "engine/Resources.h"
@@ -16,11 +21,20 @@
 namespace ovandrel {
 namespace {
 
-constexpr int kPageSize = 2048;
+// Pages small enough that the art of a farm fills few of them well.
+constexpr int kPageSize = 1024;
 constexpr int kGap = 2;
 // Scales are rounded up to quarter steps of doubling: a raster is at most a fifth larger than it is drawn.
 constexpr float kStepsPerDoubling = 4;
 constexpr float kLargestRaster = 4096;
+constexpr int kClearRows = 64;
+// A picture larger than half a page on either side, a backdrop, would leave most of a page empty around it and keep
+// it for good: it takes a texture of its own, which can go.
+constexpr int kLargeSide = kPageSize / 2;
+// Allocations from this size on are mapped apart from the allocator's pools.
+constexpr int kMappedFrom = 256 * 1024;
+// Workers that rasterise ahead of drawing; the frame's own thread is one more.
+constexpr int kMostWorkers = 3;
 
 bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -97,6 +111,23 @@ std::string withSwaps(std::string_view text, const ColorSwaps& swaps) {
 
 const ColorSwaps kNoSwaps;
 
+// Holds one of the workers' places while a picture is rasterised ahead, so that the workers leave a core or more to
+// the frames.
+class WorkerTurn {
+public:
+    WorkerTurn() { places().acquire(); }
+    ~WorkerTurn() { places().release(); }
+    WorkerTurn(const WorkerTurn&) = delete;
+    WorkerTurn& operator=(const WorkerTurn&) = delete;
+
+private:
+    static std::counting_semaphore<kMostWorkers>& places() {
+        static std::counting_semaphore<kMostWorkers> free(
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers));
+        return free;
+    }
+};
+
 }  // namespace
 
 struct Pictures::Page {
@@ -142,9 +173,17 @@ void OwnedPicture::release() {
     picture_ = {};
 }
 
-Pictures::Pictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+Pictures::Pictures(SDL_Renderer* renderer) : renderer_(renderer) {
+#ifdef __GLIBC__
+    // Rasters and their makings come and go by the megabyte, on the workers too. Left to itself the allocator soon
+    // serves blocks of that size from its pools, where they stay resident once freed; mapped apart, they go back to
+    // the system as they are freed.
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
 
 Pictures::~Pictures() {
+    for (auto& [key, raster] : rasters_) SDL_FreeSurface(raster.surface.get());
     for (const auto& page : pages_) SDL_DestroyTexture(page->texture);
     for (SDL_Texture* texture : ownTextures_) SDL_DestroyTexture(texture);
 }
@@ -164,35 +203,79 @@ std::optional<Vec2> Pictures::naturalSize(std::string_view name) {
     return size;
 }
 
+Vec2 Pictures::rasterPixels(Vec2 size, float raster) {
+    return glm::min(glm::ceil(size * raster), Vec2(kLargestRaster));
+}
+
+std::optional<std::pair<std::string, Vec2>> Pictures::source(std::string_view name, const ColorSwaps& swaps) {
+    const auto size = naturalSize(name);
+    const auto text = size ? Resources::read(name) : std::nullopt;
+    if (!text) return std::nullopt;
+    return std::pair{isSvg(name) ? withSwaps(*text, swaps) : *text, *size};
+}
+
 const Picture* Pictures::get(std::string_view name, float scale, const ColorSwaps& swaps) {
     const bool svg = isSvg(name);
     const float raster = svg ? rasterScale(scale) : 1;
     const KeyView key{name, raster, svg ? swaps : kNoSwaps};
-    if (const auto found = cache_.find(key); found != cache_.end()) return found->second ? &*found->second : nullptr;
-
-    std::optional<Picture> made;
-    const auto size = naturalSize(name);
-    const auto text = size ? Resources::read(name) : std::nullopt;
-    if (text) {
-        const Vec2 pixels = glm::min(glm::ceil(*size * raster), Vec2(kLargestRaster));
-        SDL_Surface* surface = rasterise(name, svg ? withSwaps(*text, swaps) : *text, svg ? pixels : Vec2(0));
-        if (surface) {
-            made = pack(surface, *size);
-            SDL_FreeSurface(surface);
-        }
+    if (const auto found = cache_.find(key); found != cache_.end()) {
+        return found->second.picture ? &*found->second.picture : nullptr;
     }
-    if (!made) logs::warning("the picture \"{}\" could not be read", name);
+
+    SDL_Surface* surface = nullptr;
+    Vec2 size{0};
+    if (const auto ahead = rasters_.find(key); ahead != rasters_.end()) {
+        surface = ahead->second.surface.get();
+        size = ahead->second.size;
+        rasters_.erase(ahead);
+    } else if (const auto drawing = source(name, key.swaps)) {
+        surface = rasterise(svg, drawing->first, svg ? rasterPixels(drawing->second, raster) : Vec2(0));
+        size = drawing->second;
+    }
+    Made made;
+    if (surface) {
+        made = pack(surface, size);
+        SDL_FreeSurface(surface);
+    }
+    if (!made.picture) logs::warning("the picture \"{}\" could not be read", name);
     const auto placed = cache_.emplace(Key{std::string(name), raster, key.swaps}, made).first;
-    return placed->second ? &*placed->second : nullptr;
+    return placed->second.picture ? &*placed->second.picture : nullptr;
 }
 
-SDL_Surface* Pictures::rasterise(std::string_view name, const std::string& text, Vec2 pixels) const {
+// Only drawings go ahead: SDL_image starts its PNG reader on first use, which is not safe on two threads at once.
+void Pictures::prefetch(std::string_view name, float scale, const ColorSwaps& swaps) {
+    if (!isSvg(name)) return;
+    const float raster = rasterScale(scale);
+    const KeyView key{name, raster, swaps};
+    if (cache_.find(key) != cache_.end() || rasters_.find(key) != rasters_.end()) return;
+    auto drawing = source(name, swaps);
+    if (!drawing) return;  // `get` tells of it
+    const Vec2 pixels = rasterPixels(drawing->second, raster);
+    auto surface = std::async(std::launch::async, [text = std::move(drawing->first), pixels] {
+        const WorkerTurn turn;
+        return rasterise(true, text, pixels);
+    });
+    rasters_.emplace(Key{std::string(name), raster, swaps}, Raster{std::move(surface), drawing->second});
+}
+
+void Pictures::releaseLarge() {
+    const auto before = cache_.size();
+    std::erase_if(cache_, [this](auto& entry) {
+        const Made& made = entry.second;
+        if (!made.large || !made.picture) return false;
+        std::erase(ownTextures_, made.picture->texture);
+        SDL_DestroyTexture(made.picture->texture);
+        return true;
+    });
+    if (cache_.size() != before) ++generation_;
+}
+
+SDL_Surface* Pictures::rasterise(bool svg, const std::string& text, Vec2 pixels) {
     SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* loaded = isSvg(name)
-                              ? IMG_LoadSizedSVG_RW(source, static_cast<int>(pixels.x), static_cast<int>(pixels.y))
+    SDL_Surface* loaded = svg ? IMG_LoadSizedSVG_RW(source, static_cast<int>(pixels.x), static_cast<int>(pixels.y))
                               : IMG_Load_RW(source, 0);
     SDL_RWclose(source);
-    if (!loaded) return nullptr;
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     return converted;
@@ -213,8 +296,16 @@ bool Pictures::opaque(const SDL_Surface* surface) {
     return true;
 }
 
-Picture Pictures::pack(SDL_Surface* surface, Vec2 size) {
+Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size) {
     const Vec2 pixels(static_cast<float>(surface->w), static_cast<float>(surface->h));
+    if (surface->w > kLargeSide || surface->h > kLargeSide) {
+        // A texture of its own, with the same clear margin on the right and at the bottom as a page's pictures have.
+        SDL_Texture* own = clearTexture(surface->w + kGap, surface->h + kGap);
+        const SDL_Rect where{0, 0, surface->w, surface->h};
+        SDL_UpdateTexture(own, &where, surface->pixels, surface->pitch);
+        ownTextures_.push_back(own);
+        return {Picture{own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)}, true};
+    }
     std::optional<SDL_Rect> spot;
     Page* page = nullptr;
     for (const auto& each : pages_) {
@@ -223,24 +314,16 @@ Picture Pictures::pack(SDL_Surface* surface, Vec2 size) {
             break;
         }
     }
-    if (!spot && surface->w + kGap <= kPageSize && surface->h + kGap <= kPageSize) {
+    if (!spot) {
         auto fresh = std::make_unique<Page>();
         fresh->texture = clearTexture(kPageSize, kPageSize);
         spot = fresh->place(surface->w, surface->h);
         page = fresh.get();
         pages_.push_back(std::move(fresh));
     }
-    if (!spot) {
-        // Too large for a page: a texture of its own, with the same clear margin on the right and at the bottom.
-        SDL_Texture* own = clearTexture(surface->w + kGap, surface->h + kGap);
-        const SDL_Rect where{0, 0, surface->w, surface->h};
-        SDL_UpdateTexture(own, &where, surface->pixels, surface->pitch);
-        ownTextures_.push_back(own);
-        return {own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)};
-    }
     SDL_UpdateTexture(page->texture, &*spot, surface->pixels, surface->pitch);
     const Vec2 corner(static_cast<float>(spot->x), static_cast<float>(spot->y));
-    return {page->texture, corner / float(kPageSize), (corner + pixels) / float(kPageSize), pixels, size};
+    return {Picture{page->texture, corner / float(kPageSize), (corner + pixels) / float(kPageSize), pixels, size}};
 }
 
 OwnedPicture Pictures::make(const Image& image, Vec2 size) {
@@ -256,8 +339,13 @@ SDL_Texture* Pictures::clearTexture(int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
-    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+    // Cleared a band at a time: a clear copy of a whole page would outweigh what most pictures hold.
+    const int band = std::min(height, kClearRows);
+    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(band), 0);
+    for (int top = 0; top < height; top += band) {
+        const SDL_Rect rows{0, top, width, std::min(band, height - top)};
+        SDL_UpdateTexture(texture, &rows, clear.data(), width * 4);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Picture.h"
@@ -44,7 +46,8 @@ private:
 };
 
 /// The game's art: SVG and PNG files from `resources/`, rasterised once each at the scale at which they are drawn,
-/// and packed into atlas pages so that many are drawn at a time.
+/// and packed into atlas pages so that many are drawn at a time. A large picture, a backdrop, has a texture of its
+/// own, which goes when the scenes that drew it go.
 class Pictures {
 public:
     explicit Pictures(SDL_Renderer* renderer);
@@ -56,6 +59,15 @@ public:
     /// applied. Scales are rounded up to a few steps, so that small changes reuse the raster. None, with a warning
     /// once, when the file is missing or unreadable.
     const Picture* get(std::string_view name, float scale, const ColorSwaps& swaps = {});
+
+    /// Starts rasterising the picture that `get` would give for the same arguments on a worker, so that it is ready,
+    /// or nearly, when it is first drawn.
+    void prefetch(std::string_view name, float scale, const ColorSwaps& swaps = {});
+
+    /// Lets go of the large pictures; whatever draws one next rasterises it again.
+    void releaseLarge();
+    /// Changes whenever pictures are let go, so that whoever keeps one knows to ask for it again.
+    int generation() const { return generation_; }
 
     /// A picture of `image` of its own, outside the atlas; `size` is its size in logical units.
     OwnedPicture make(const Image& image, Vec2 size);
@@ -70,9 +82,21 @@ public:
 
 private:
     struct Page;
+    struct Made {
+        std::optional<Picture> picture;
+        bool large = false;
+    };
+    struct Raster {
+        std::future<SDL_Surface*> surface;
+        Vec2 size;
+    };
 
-    SDL_Surface* rasterise(std::string_view name, const std::string& text, Vec2 pixels) const;
-    Picture pack(SDL_Surface* surface, Vec2 size);
+    /// The drawing's text, with its colour swaps, and its size; none when it cannot be read.
+    static std::optional<std::pair<std::string, Vec2>> source(std::string_view name, const ColorSwaps& swaps);
+    static Vec2 rasterPixels(Vec2 size, float raster);
+    /// Safe on any thread: SDL_image and its SVG reader keep no state between calls.
+    static SDL_Surface* rasterise(bool svg, const std::string& text, Vec2 pixels);
+    Made pack(SDL_Surface* surface, Vec2 size);
     static bool opaque(const SDL_Surface* surface);
     /// A texture of that size, clear all over, blending.
     SDL_Texture* clearTexture(int width, int height);
@@ -104,7 +128,9 @@ private:
         static const ColorSwaps& swapsOf(const Key& key) { return key.swaps; }
         static const ColorSwaps& swapsOf(const KeyView& key) { return key.swaps; }
     };
-    std::map<Key, std::optional<Picture>, KeyOrder> cache_;
+    std::map<Key, Made, KeyOrder> cache_;
+    std::map<Key, Raster, KeyOrder> rasters_;
+    int generation_ = 0;
 };
 
 }  // namespace ovandrel

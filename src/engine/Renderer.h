@@ -32,12 +32,17 @@ public:
     /// The box that it covers in the world, for culling and visibility.
     virtual Bounds bounds() const = 0;
     virtual void draw(Painter& painter, const Camera& camera) = 0;
+    /// Has what it draws made ahead for a camera that shows `pointsPerUnit` screen points to a world unit.
+    virtual void prefetch(float /*pointsPerUnit*/) const {}
 
     /// Works out which shown renderers each camera sees, tells those whose visibility changed, and fills `drawn` with
     /// one list per camera (in the cameras' order), ready to draw.
     static void see(const std::vector<Camera*>& cameras, std::vector<std::vector<Renderer*>>& drawn);
     /// The visibility part of `see`, for when nothing is drawn.
     static void refreshVisibility();
+    /// Has the shown renderers that `camera` would see within `view` (world units) make ahead what they draw, as
+    /// that camera would show them at `pointsPerUnit`: for a view that the camera is about to move to.
+    static void prefetch(const Camera& camera, const Rect& view, float pointsPerUnit);
 
 protected:
     void onEnable() override;

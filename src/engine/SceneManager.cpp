@@ -135,6 +135,7 @@ void SceneManager::build(const Request& request) {
             engine_.destroyPending();
             std::erase_if(loaded_, [&](auto& each) { return each.get() == &first; });
         }
+        cleared.emit();
     }
     loaded_.push_back(std::make_unique<Scene>(request.entry.name, request.entry.index));
     Scene& scene = *loaded_.back();

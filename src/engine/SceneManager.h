@@ -72,6 +72,8 @@ public:
 
     /// Called with each scene once it has been filled and its objects created.
     Signal<Scene&> loaded;
+    /// Called when a single load has removed the scenes loaded before, ahead of filling its own.
+    Signal<> cleared;
 
     /// Carries out the changes asked for during the frame.
     void applyChanges();

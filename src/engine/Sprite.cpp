@@ -39,18 +39,28 @@ Bounds Sprite::bounds() const {
     return {{world.min, z}, {world.max, z}};
 }
 
+float Sprite::across(float pointsPerUnit) const {
+    const Vec3 scale = transform().lossyScale();
+    return std::max(std::abs(scale.x), std::abs(scale.y)) * pointsPerUnit * Screen::pixelScale() / pixelsPerUnit;
+}
+
+void Sprite::prefetch(float pointsPerUnit) const {
+    Display* display = Display::current();
+    if (display && !picture_.empty()) display->pictures().prefetch(picture_, across(pointsPerUnit), swaps_);
+}
+
 void Sprite::draw(Painter& painter, const Camera& camera) {
     const Vec2 extent = size();
     Display* display = Display::current();
     if (extent.x <= 0 || extent.y <= 0 || !display) return;
-    const Vec3 scale = transform().lossyScale();
-    const float shown = camera.pointsPerUnit() * Screen::pixelScale() / pixelsPerUnit;
-    const float across = std::max(std::abs(scale.x), std::abs(scale.y)) * shown;
-    const float raster = Pictures::rasterScale(across);
-    if (artSource_ != &display->pictures() || artScale_ != raster) {
-        artSource_ = &display->pictures();
+    Pictures& pictures = display->pictures();
+    const float shown = across(camera.pointsPerUnit());
+    const float raster = Pictures::rasterScale(shown);
+    if (artSource_ != &pictures || artScale_ != raster || artGeneration_ != pictures.generation()) {
+        artSource_ = &pictures;
         artScale_ = raster;
-        art_ = display->pictures().get(picture_, across, swaps_);
+        artGeneration_ = pictures.generation();
+        art_ = pictures.get(picture_, shown, swaps_);
     }
     const Picture* art = art_;
     if (!art) return;

@@ -37,8 +37,12 @@ public:
 
     Bounds bounds() const override;
     void draw(Painter& painter, const Camera& camera) override;
+    void prefetch(float pointsPerUnit) const override;
 
 private:
+    /// Device pixels to a picture unit, shown by a camera of `pointsPerUnit`.
+    float across(float pointsPerUnit) const;
+
     std::string picture_;
     ColorSwaps swaps_;
     mutable bool sized_ = false;
@@ -47,6 +51,7 @@ private:
     const Pictures* artSource_ = nullptr;
     const Picture* art_ = nullptr;
     float artScale_ = 0;
+    int artGeneration_ = 0;
 };
 
 }  // namespace ovandrel

@@ -4,6 +4,8 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Screen.h"
 #include "farm/TouchBackground.h"
 #include "farm/ZoneSwitchButton.h"
 #include "state/SaveData.h"
@@ -15,6 +17,20 @@ void ZoneSwitcher::start() {
     if (Cam.empty() || !Cam.front()) throw std::logic_error("the zone switcher has no camera");
     if (background) background->GestureVertical.connect(bound(&ZoneSwitcher::GestureVertical));
     instance_ = this;
+    startRoutine(PrepareThePlots());
+}
+
+// The glide up shows the plot field for the first time, at the ranch's scale and then at its own; rasterised when
+// first drawn, its pictures would hold the frames of the glide up for a tenth of a second and more. They are made
+// ahead instead, once the plots have taken their looks.
+Routine ZoneSwitcher::PrepareThePlots() {
+    co_await nextFrame();
+    const Camera* camera = Cam.front().get();
+    if (!camera || ZonePosition.size() <= kPlots || ZoneScale.size() <= kPlots) co_return;
+    const float plotsScale = Camera::pointsPerUnit(ZoneScale[kPlots]);
+    const Rect plots = Rect::around(Vec2(ZonePosition[kPlots]), Screen::size() / plotsScale);
+    Renderer::prefetch(*camera, plots, plotsScale);
+    Renderer::prefetch(*camera, plots, camera->pointsPerUnit());
 }
 
 Transform& ZoneSwitcher::CamTrans() const {

@@ -67,6 +67,7 @@ private:
     void enterBarn();
     void startMove(int target, int buttonEntry);
     Routine MoveTo(int target);
+    Routine PrepareThePlots();
 
     static inline Handle<ZoneSwitcher> instance_;
 };

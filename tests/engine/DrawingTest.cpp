@@ -89,6 +89,39 @@ TEST_F(DrawingTest, SpritesShowAtSeventyPointsAUnitWithTheirColoursSwapped) {
     EXPECT_EQ(colourAt(shot, {360, 640 + 210}), kBlue) << "up in the world is up on the screen";
 }
 
+// A backdrop, larger than half an atlas page, has a texture of its own that can go; small art stays on its page.
+TEST_F(DrawingTest, LargePicturesGoWhenLetGoAndAreRasterisedAgainWhileSmallOnesStay) {
+    art.square("Art/backdrop.svg", "#EF6F5B", 1100);
+    sprite("Art/backdrop.svg", {0, 0, 5});
+    sprite("Art/blue.svg", {0, 0, 0});
+    const Image before = display->capture();
+    ASSERT_EQ(pixel(before, {100, 100}), kRed);
+    ASSERT_EQ(pixel(before, {360, 640}), kBlue);
+
+    art.square("Art/backdrop.svg", "#6CC551", 1100);
+    art.square("Art/blue.svg", "#EF6F5B");
+    EXPECT_EQ(pixel(display->capture(), {100, 100}), kRed) << "a picture is rasterised once while it is kept";
+    display->pictures().releaseLarge();
+    const Image after = display->capture();
+    EXPECT_EQ(pixel(after, {100, 100}), kGreen) << "the sprite that kept the backdrop asks for it again";
+    EXPECT_EQ(pixel(after, {360, 640}), kBlue) << "small pictures are kept";
+}
+
+TEST_F(DrawingTest, PicturesMadeAheadForAViewDrawAsTheyWouldHaveBeenMadeOnTheSpot) {
+    sprite("Art/red.svg", {0, 0, 0});
+    Sprite& far = sprite("Art/blue.svg", {40, 0, 0});
+    Renderer::prefetch(*camera, camera->viewRect(), camera->pointsPerUnit());
+    // What was made ahead was read before the files changed; what lay outside the view was not.
+    art.square("Art/red.svg", "#6CC551");
+    art.square("Art/blue.svg", "#6CC551");
+    far.transform().setPosition({3, 0, 0});
+    const Image shot = display->capture();
+    EXPECT_EQ(pixel(shot, {360, 640}), kRed);
+    EXPECT_EQ(pixel(shot, {360 + 30, 640 + 30}), kRed);
+    EXPECT_EQ(pixel(shot, {360 + 40, 640}), kWhiteRgb) << "made at the size that the camera shows it";
+    EXPECT_EQ(pixel(shot, {360 + 210, 640}), kGreen);
+}
+
 TEST_F(DrawingTest, NineSlicesKeepTheirBordersAndStretchTheMiddle) {
     art.write(
         "Art/frame.svg",

@@ -156,6 +156,28 @@ TEST_F(TextTest, AWordWiderThanTheBoxIsBrokenRatherThanCut) {
     EXPECT_EQ(joined, "Woolwoolwoolwoolwoolwool");
 }
 
+// One open face serves every size: what it measures at a size is the same whichever sizes came before.
+TEST_F(TextTest, AFaceMeasuresTheSameAtASizeWhateverSizeCameBefore) {
+    fonts.setLanguage("jp");
+    struct Measure {
+        int advance, ascent, lineSkip;
+        bool operator==(const Measure&) const = default;
+    };
+    const auto measure = [&](FontLibrary::Face face, int size, char32_t c) {
+        const FontLibrary::LineMetrics line = fonts.lineMetrics(face, size);
+        return Measure{fonts.advance(face, size, 0, c), line.ascent, line.lineSkip};
+    };
+    const Measure letter = measure(0, 28, U'W');
+    const Measure kanji = measure(1, 28, U'羊');
+    const Measure largerLetter = measure(0, 56, U'W');
+    EXPECT_GT(largerLetter.advance, letter.advance);
+    EXPECT_GT(measure(1, 56, U'羊').lineSkip, kanji.lineSkip);
+    EXPECT_EQ(fonts.faceFor(U'羊'), 1);
+    EXPECT_EQ(measure(0, 28, U'W'), letter);
+    EXPECT_EQ(measure(1, 28, U'羊'), kanji);
+    EXPECT_EQ(measure(0, 56, U'W'), largerLetter);
+}
+
 TEST_F(TextTest, EmptyAndBrokenTextLaysOutWithoutFailing) {
     for (const char* text : {"", "[-]", "[", "\xC0\xAF", "\n\n"}) {
         const TextLayout layout = TextLayout::set(text, wrapping(100), 1, fonts);

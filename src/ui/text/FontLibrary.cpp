@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -17,6 +16,8 @@ constexpr const char* kMainFace = "Quicksand:style=Bold";
 constexpr const char* kJapaneseFace = "Noto Sans CJK JP:style=Bold";
 constexpr const char* kTraditionalChineseFace = "Noto Sans CJK TC:style=Bold";
 constexpr std::size_t kMostOpenFonts = 48;
+// A face opens at this size and is then set to the size that each call asks for.
+constexpr int kOpeningSize = 16;
 
 const char* fallbackFaceFor(std::string_view language) {
     return language == "zh-tw" ? kTraditionalChineseFace : kJapaneseFace;
@@ -59,15 +60,11 @@ void freeSurface(SDL_Surface* surface) {
 
 }  // namespace
 
-// A font file read once; every size of every face in it is opened from these bytes.
-struct FontLibrary::File {
-    std::string path;
-    std::vector<char> bytes;
-};
-
+// A face of a font file. FreeType reads the file as it needs it: a CJK collection is many megabytes, of which a
+// game's text touches little.
 struct FontLibrary::Source {
     std::string pattern;
-    File* file = nullptr;
+    std::string path;
     int index = 0;
 };
 
@@ -83,7 +80,7 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.first);
+    for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
     FcFini();
 }
 
@@ -104,77 +101,78 @@ int FontLibrary::sourceFor(const std::string& pattern) {
         if (sources_[i]->pattern == pattern) return static_cast<int>(i);
     }
     const Match match = findFace(pattern);
-    auto file = std::find_if(files_.begin(), files_.end(), [&](auto& each) { return each->path == match.file; });
-    if (file == files_.end()) {
-        std::ifstream stream(match.file, std::ios::binary);
-        auto loaded = std::make_unique<File>();
-        loaded->path = match.file;
-        loaded->bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-        if (!stream.good() && !stream.eof()) throw std::runtime_error("font unreadable: " + match.file);
-        files_.push_back(std::move(loaded));
-        file = std::prev(files_.end());
-    }
-    sources_.push_back(std::make_unique<Source>(Source{pattern, file->get(), match.index}));
+    if (!std::ifstream(match.file, std::ios::binary)) throw std::runtime_error("font unreadable: " + match.file);
+    sources_.push_back(std::make_unique<Source>(Source{pattern, match.file, match.index}));
     return static_cast<int>(sources_.size() - 1);
 }
 
-TTF_Font* FontLibrary::font(Face face, int pixelSize, int outline) {
+TTF_Font* FontLibrary::sized(Face face, int pixelSize, int outline) {
+    Open& entry = opened(face, outline);
+    const int size = std::max(pixelSize, 1);
+    if (entry.pixelSize != size) {
+        if (TTF_SetFontSize(entry.font, size) != 0)
+            throw std::runtime_error(std::string("font size: ") + TTF_GetError());
+        entry.pixelSize = size;
+    }
+    return entry.font;
+}
+
+FontLibrary::Open& FontLibrary::opened(Face face, int outline) {
     const int source = chain_.at(static_cast<std::size_t>(face));
-    const SizeKey key{source, std::max(pixelSize, 1), std::max(outline, 0)};
+    const FaceKey key{source, std::max(outline, 0)};
     if (auto found = fonts_.find(key); found != fonts_.end()) {
-        found->second.second = ++uses_;
-        return found->second.first;
+        found->second.lastUse = ++uses_;
+        return found->second;
     }
     evictIfFull();
-    const File& file = *sources_[static_cast<std::size_t>(source)]->file;
-    SDL_RWops* bytes = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
-    TTF_Font* opened =
-        TTF_OpenFontIndexRW(bytes, 1, std::get<1>(key), sources_[static_cast<std::size_t>(source)]->index);
-    if (!opened) throw std::runtime_error("font cannot open: " + file.path + ": " + TTF_GetError());
-    TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
-    if (std::get<2>(key) > 0) TTF_SetFontOutline(opened, std::get<2>(key));
-    fonts_.emplace(key, std::pair{opened, ++uses_});
-    return opened;
+    const Source& chosen = *sources_[static_cast<std::size_t>(source)];
+    SDL_RWops* file = SDL_RWFromFile(chosen.path.c_str(), "rb");
+    TTF_Font* font = file ? TTF_OpenFontIndexRW(file, 1, kOpeningSize, chosen.index) : nullptr;
+    if (!font) throw std::runtime_error("font cannot open: " + chosen.path + ": " + TTF_GetError());
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (key.second > 0) TTF_SetFontOutline(font, key.second);
+    return fonts_.emplace(key, Open{font, kOpeningSize, ++uses_}).first->second;
 }
 
 void FontLibrary::evictIfFull() {
     if (fonts_.size() < kMostOpenFonts) return;
     auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
-                                   [](auto& a, auto& b) { return a.second.second < b.second.second; });
-    TTF_CloseFont(oldest->second.first);
+                                   [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
+    TTF_CloseFont(oldest->second.font);
     fonts_.erase(oldest);
 }
 
+// Whether a face has a character does not depend on its size, so the face is asked at whatever size it stands.
 FontLibrary::Face FontLibrary::faceFor(char32_t c) {
     if (c < 0x80) return 0;
     for (std::size_t face = 0; face < chain_.size(); ++face) {
-        if (TTF_GlyphIsProvided32(font(static_cast<Face>(face), 16), c)) return static_cast<Face>(face);
+        if (TTF_GlyphIsProvided32(opened(static_cast<Face>(face), 0).font, c)) return static_cast<Face>(face);
     }
     return 0;
 }
 
 FontLibrary::LineMetrics FontLibrary::lineMetrics(Face face, int pixelSize) {
-    TTF_Font* opened = font(face, pixelSize);
-    return {TTF_FontAscent(opened), -TTF_FontDescent(opened), TTF_FontLineSkip(opened)};
+    TTF_Font* font = sized(face, pixelSize);
+    return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
 }
 
 int FontLibrary::advance(Face face, int pixelSize, char32_t previous, char32_t c) {
-    TTF_Font* opened = font(face, pixelSize);
+    TTF_Font* font = sized(face, pixelSize);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(opened, c, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
-    if (previous != 0) advance += TTF_GetFontKerningSizeGlyphs32(opened, previous, c);
+    if (TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
+    if (previous != 0) advance += TTF_GetFontKerningSizeGlyphs32(font, previous, c);
     return advance;
 }
 
 int FontLibrary::overhang(Face face, int pixelSize, char32_t c) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font(face, pixelSize), c, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
+    if (TTF_GlyphMetrics32(sized(face, pixelSize), c, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
     return std::min(minX, 0);
 }
 
 std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> FontLibrary::render(Face face, int pixelSize, int outline,
                                                                          char32_t c) {
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font(face, pixelSize, outline), c, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(sized(face, pixelSize, outline), c, SDL_Color{255, 255, 255, 255});
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 struct SDL_Surface;
@@ -16,7 +16,7 @@ namespace ovandrel {
 
 /// The faces that the interface writes with: the game's rounded face first, and behind it, glyph by glyph, the CJK
 /// face of the current language ("jp" takes the Japanese forms, "zh-tw" the Traditional Chinese ones).
-/// Faces are found through fontconfig and opened at the exact pixel sizes that the screen needs.
+/// Faces are found through fontconfig and set to the exact pixel sizes that the screen needs.
 class FontLibrary {
 public:
     /// Position of a face in the chain; 0 is the main face.
@@ -58,20 +58,27 @@ public:
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> render(Face face, int pixelSize, int outline, char32_t c);
 
 private:
-    struct File;
     struct Source;
-    using SizeKey = std::tuple<int, int, int>;  // source, pixel size, outline
+    using FaceKey = std::pair<int, int>;  // source, outline
+    // One open face serves every size: each opening of a face costs as much memory again, and a CJK face a lot.
+    struct Open {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+        std::uint64_t lastUse = 0;
+    };
 
-    TTF_Font* font(Face face, int pixelSize, int outline = 0);
+    /// The face set to `pixelSize`.
+    TTF_Font* sized(Face face, int pixelSize, int outline = 0);
+    /// The face at whatever size it was last set to, opened when it is not yet.
+    Open& opened(Face face, int outline);
     int sourceFor(const std::string& pattern);
     void evictIfFull();
 
     std::string language_;
     int generation_ = 0;
     std::vector<int> chain_;  // indices into sources_
-    std::vector<std::unique_ptr<File>> files_;
     std::vector<std::unique_ptr<Source>> sources_;
-    std::map<SizeKey, std::pair<TTF_Font*, std::uint64_t>> fonts_;
+    std::map<FaceKey, Open> fonts_;
     std::uint64_t uses_ = 0;
 };
 
