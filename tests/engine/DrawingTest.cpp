@@ -95,16 +95,16 @@ TEST_F(DrawingTest, LargePicturesGoWhenLetGoAndAreRasterisedAgainWhileSmallOnesS
     sprite("Art/backdrop.svg", {0, 0, 5});
     sprite("Art/blue.svg", {0, 0, 0});
     const Image before = display->capture();
-    ASSERT_EQ(pixel(before, {100, 100}), kRed);
-    ASSERT_EQ(pixel(before, {360, 640}), kBlue);
+    ASSERT_EQ(colourAt(before, {100, 100}), kRed);
+    ASSERT_EQ(colourAt(before, {360, 640}), kBlue);
 
     art.square("Art/backdrop.svg", "#6CC551", 1100);
     art.square("Art/blue.svg", "#EF6F5B");
-    EXPECT_EQ(pixel(display->capture(), {100, 100}), kRed) << "a picture is rasterised once while it is kept";
+    EXPECT_EQ(colourAt(display->capture(), {100, 100}), kRed) << "a picture is rasterised once while it is kept";
     display->pictures().releaseLarge();
     const Image after = display->capture();
-    EXPECT_EQ(pixel(after, {100, 100}), kGreen) << "the sprite that kept the backdrop asks for it again";
-    EXPECT_EQ(pixel(after, {360, 640}), kBlue) << "small pictures are kept";
+    EXPECT_EQ(colourAt(after, {100, 100}), kGreen) << "the sprite that kept the backdrop asks for it again";
+    EXPECT_EQ(colourAt(after, {360, 640}), kBlue) << "small pictures are kept";
 }
 
 TEST_F(DrawingTest, PicturesMadeAheadForAViewDrawAsTheyWouldHaveBeenMadeOnTheSpot) {
@@ -116,10 +116,10 @@ TEST_F(DrawingTest, PicturesMadeAheadForAViewDrawAsTheyWouldHaveBeenMadeOnTheSpo
     art.square("Art/blue.svg", "#6CC551");
     far.transform().setPosition({3, 0, 0});
     const Image shot = display->capture();
-    EXPECT_EQ(pixel(shot, {360, 640}), kRed);
-    EXPECT_EQ(pixel(shot, {360 + 30, 640 + 30}), kRed);
-    EXPECT_EQ(pixel(shot, {360 + 40, 640}), kWhiteRgb) << "made at the size that the camera shows it";
-    EXPECT_EQ(pixel(shot, {360 + 210, 640}), kGreen);
+    EXPECT_EQ(colourAt(shot, {360, 640}), kRed);
+    EXPECT_EQ(colourAt(shot, {360 + 30, 640 + 30}), kRed);
+    EXPECT_EQ(colourAt(shot, {360 + 40, 640}), kWhiteRgb) << "made at the size that the camera shows it";
+    EXPECT_EQ(colourAt(shot, {360 + 210, 640}), kGreen);
 }
 
 TEST_F(DrawingTest, NineSlicesKeepTheirBordersAndStretchTheMiddle) {
