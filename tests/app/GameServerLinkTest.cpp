@@ -46,10 +46,11 @@ TEST_F(GameServerLinkTest, CloudSaveComesBackAsUploaded) {
     signIn();
     Answer uploaded;
     GameServer::uploadSave(R"({"coin":5,"note":"a\"b"})", uploaded.callback());
-    runUntil([&] {
-        frame();
-        return uploaded.calls > 0;
-    });
+    // The waiting save goes out within two seconds of game time; its reply is then awaited with time held, so that
+    // the game's own time-out cannot overtake the wire.
+    constexpr int kPacingFrames = 3 * 60;
+    for (int i = 0; i < kPacingFrames && uploaded.calls == 0; ++i) frame();
+    runUntil([&] { return uploaded.calls > 0; });
     EXPECT_FALSE(uploaded.error) << *uploaded.error;
     const Answer downloaded = request([](auto cb) { GameServer::downloadSave(cb); });
     EXPECT_FALSE(downloaded.error) << *downloaded.error;
