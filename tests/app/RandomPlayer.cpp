@@ -163,12 +163,10 @@ RandomPlayer::~RandomPlayer() {
 RandomPlayer::Report RandomPlayer::play() {
     startGame();
     makeFarm();
-    double played = 0;
     // However the dice fall, every run comes back to its farm at least once, half way through.
     bool returned = false;
-    while (played < options_.playSeconds && report_.faults.size() < kFaultLimit) {
-        const double before = player_->game().engine().time().unscaledNow();
-        if (!returned && played > options_.playSeconds / 2) {
+    while (played() < options_.playSeconds && report_.faults.size() < kFaultLimit) {
+        if (!returned && played() > options_.playSeconds / 2) {
             leaveAndReturn();
         } else {
             oneStep();
@@ -176,9 +174,8 @@ RandomPlayer::Report RandomPlayer::play() {
         returned = returned || report_.returns > 0;
         ++report_.steps;
         checkScreen();
-        if (player_) played += player_->game().engine().time().unscaledNow() - before;
     }
-    report_.playedSeconds = played;
+    report_.playedSeconds = played();
     player_.reset();
     return report_;
 }
@@ -310,7 +307,9 @@ void RandomPlayer::leaveAndReturn() {
     const bool onFarm = GameObject::find("nameLabel") && GameObject::find("nameLabel")->activeInHierarchy();
     settle();
     if (onFarm && accountNumber() != 0) checkRecords("on leaving");
-    now_ = now_.addSeconds(player_->game().engine().time().unscaledNow());
+    const double stayed = player_->game().engine().time().unscaledNow();
+    now_ = now_.addSeconds(stayed);
+    playedBefore_ += stayed;
     const double away = chance() < 0.6 ? 60 * (1 + 59 * chance()) : 86400 * (1 + 6 * chance());
     now_ = now_.addSeconds(away);
     report_.awaySeconds += away;
@@ -321,6 +320,11 @@ void RandomPlayer::leaveAndReturn() {
     signIn();
     player_->wait(2);
     if (accountNumber() != 0) checkRecords("at the next login");
+}
+
+double RandomPlayer::played() const {
+    // Each return starts a game of its own, whose clock starts again at nought.
+    return playedBefore_ + (player_ ? player_->game().engine().time().unscaledNow() : 0);
 }
 
 void RandomPlayer::checkScreen() {

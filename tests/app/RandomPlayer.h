@@ -63,6 +63,7 @@ private:
     void checkScreen();
     void checkRecords(const std::string& when);
 
+    double played() const;
     void run(const std::string& line);
     void fault(const std::string& what);
     double chance() { return std::uniform_real_distribution<double>(0, 1)(dice_); }
@@ -76,6 +77,7 @@ private:
     std::set<std::string> told_;
     std::vector<std::string> recent_;
     std::optional<double> overlaySince_;
+    double playedBefore_ = 0;
     std::mutex errorsGuard_;
     std::vector<std::string> errors_;
     Report report_;
