@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "server/GameServer.h"
+#include "state/SaveData.h"
 #include "ui/UiRoot.h"
 #include "widgets/CloseParentObject.h"
 #include "widgets/DialogWindow.h"
@@ -35,6 +36,7 @@ constexpr double kArrivalLimit = 90;
 // How long a close button has to take its panel away.
 constexpr double kClosingTime = 1.5;
 constexpr const char* kCurrencies[] = {"coin", "gem", "tickC", "tickG"};
+constexpr int kSoldStatus = 99;
 // Words a player might type: none of them is a text key.
 constexpr const char* kTyped[] = {"Mia", "Farmer Jo", "1234", "a  b", "ñandú", "羊飼い", "x'); --", "%s%n"};
 
@@ -91,8 +93,11 @@ std::string told(const FarmRecord& record) {
 
 FarmRecord clientRecord() {
     FarmRecord record;
-    const Json stats = GameServer::playerStats();
-    for (const char* key : kCurrencies) record.currencies[key] = stats[key].asInt64();
+    // The game books what it spends and earns itself, as the HUD shows it; the server's login figures are only
+    // where it starts.
+    const SaveData& save = SaveData::instance();
+    const int balances[] = {save.coin, save.gem, save.ticketC, save.ticketG};
+    for (std::size_t i = 0; i < std::size(kCurrencies); ++i) record.currencies[kCurrencies[i]] = balances[i];
     for (const auto& pet : GameServer::PetList()) record.sheep[pet.id] = pet.status;
     for (const auto& build : GameServer::BuildList())
         record.plots[build.id] = build.type + "/" + std::to_string(build.rank);
@@ -116,7 +121,9 @@ FarmRecord serverRecord(const std::filesystem::path& dataFolder, std::int64_t pi
         if (book == "item" && value != 0) record.goods[key] = value;
         if (book == "stats" && record.currencies.contains(key)) record.currencies[key] = value;
     }
-    SQLite::Statement pets{db, "SELECT pet_id, status FROM pet WHERE pid = ?"};
+    // A sold sheep stays in the server's books, and leaves the game's.
+    SQLite::Statement pets{db, "SELECT pet_id, status FROM pet WHERE pid = ? AND status <> ?"};
+    pets.bind(2, kSoldStatus);
     pets.bind(1, pid);
     while (pets.executeStep()) record.sheep[pets.getColumn(0).getInt()] = pets.getColumn(1).getInt();
     SQLite::Statement plots{db, "SELECT bid, type, rank FROM plot WHERE pid = ?"};
@@ -209,11 +216,8 @@ void RandomPlayer::signIn() {
         }
         player_->wait(1);
     }
-    const std::filesystem::path shot =
-        std::filesystem::temp_directory_path() / ("ovandrel-random-" + std::to_string(options_.seed) + ".png");
-    player_->run("shot " + shot.string());
     fault("the farm did not open within " + std::to_string(static_cast<int>(kArrivalLimit)) + " s of a return (" +
-          shot.string() + ")");
+          shot() + ")");
 }
 
 void RandomPlayer::oneStep() {
@@ -290,7 +294,7 @@ void RandomPlayer::tryToClosePanel() {
     if (DialogWindow::instance() && DialogWindow::instance()->running()) return;
     for (const UiRoot::ShownItem& item : touchable())
         if (inside(*item.object, *panel) && item.object != panel) return;
-    fault("panel \"" + panel->name() + "\" is open with nothing in it to touch");
+    fault("panel \"" + panel->name() + "\" is open with nothing in it to touch (" + shot() + ")");
 }
 
 void RandomPlayer::settle() {
@@ -318,7 +322,7 @@ void RandomPlayer::leaveAndReturn() {
     player_.reset();
     startGame();
     signIn();
-    player_->wait(2);
+    settle();
     if (accountNumber() != 0) checkRecords("at the next login");
 }
 
@@ -355,6 +359,14 @@ void RandomPlayer::checkRecords(const std::string& when) {
     if (client == server) return;
     fault("the farm " + when + " differs from the server's records:\n  game:   " + told(client) +
           "\n  server: " + told(server));
+}
+
+std::string RandomPlayer::shot() {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("ovandrel-random-" + std::to_string(options_.seed) + "-" +
+                                        std::to_string(report_.steps) + ".png");
+    player_->run("shot " + file.string());
+    return file.string();
 }
 
 void RandomPlayer::run(const std::string& line) {

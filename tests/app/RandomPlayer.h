@@ -64,6 +64,8 @@ private:
     void checkRecords(const std::string& when);
 
     double played() const;
+    /// A picture of the screen as it is, for a fault that needs to be seen; its file name.
+    std::string shot();
     void run(const std::string& line);
     void fault(const std::string& what);
     double chance() { return std::uniform_real_distribution<double>(0, 1)(dice_); }
