@@ -362,9 +362,9 @@ void RandomPlayer::checkRecords(const std::string& when) {
 }
 
 std::string RandomPlayer::shot() {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("ovandrel-random-" + std::to_string(options_.seed) + "-" +
-                                        std::to_string(report_.steps) + ".png");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("ovandrel-random-" + std::to_string(options_.seed) + "-" + std::to_string(report_.steps) + ".png");
     player_->run("shot " + file.string());
     return file.string();
 }
