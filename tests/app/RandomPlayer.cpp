@@ -19,6 +19,7 @@
 #include "state/SaveData.h"
 #include "ui/UiRoot.h"
 #include "widgets/CloseParentObject.h"
+#include "widgets/ConfirmationWindow.h"
 #include "widgets/DialogWindow.h"
 #include "widgets/Loading.h"
 #include "widgets/OpenPanelButton.h"
@@ -208,8 +209,11 @@ void RandomPlayer::signIn() {
     for (double waited = 0; waited < kArrivalLimit; waited += 1) {
         if (shown("nameLabel")) return;
         try {
-            // A farm left in its first-run story or a lesson comes back to it: the player reads on.
+            // A farm left in its first-run story or a lesson comes back to it: the player reads on. One who signed
+            // out finds no farm on the device and starts another.
             if (shown("loginNormal")) player_->run("tap loginNormal");
+            if (shown("loginRegister")) player_->run("tap loginRegister");
+            if (shown("passClose")) player_->run("tap passClose");
             if (DialogWindow::instance() && DialogWindow::instance()->running()) player_->run("read");
         } catch (const ScriptError&) {
             // Covered for a moment, by the title's own fade; the next second tries again.
@@ -289,9 +293,11 @@ void RandomPlayer::tryToClosePanel() {
             fault("the close button of panel \"" + panel->name() + "\" left it open");
         return;
     }
-    // A panel with no close button of its own may be one that a dialogue or the busy overlay covers for a moment.
+    // A panel with no close button of its own may be one that a dialogue, a question or the busy overlay covers
+    // for a moment.
     if (Loading::instance() && Loading::instance()->showing()) return;
     if (DialogWindow::instance() && DialogWindow::instance()->running()) return;
+    if (ConfirmationWindow::instance() && ConfirmationWindow::instance()->open()) return;
     for (const UiRoot::ShownItem& item : touchable())
         if (inside(*item.object, *panel) && item.object != panel) return;
     fault("panel \"" + panel->name() + "\" is open with nothing in it to touch (" + shot() + ")");
