@@ -220,8 +220,7 @@ void RandomPlayer::signIn() {
         }
         player_->wait(1);
     }
-    fault("the farm did not open within " + std::to_string(static_cast<int>(kArrivalLimit)) + " s of a return (" +
-          shot() + ")");
+    pictured("the farm did not open within " + std::to_string(static_cast<int>(kArrivalLimit)) + " s of a return");
 }
 
 void RandomPlayer::oneStep() {
@@ -300,7 +299,7 @@ void RandomPlayer::tryToClosePanel() {
     if (ConfirmationWindow::instance() && ConfirmationWindow::instance()->open()) return;
     for (const UiRoot::ShownItem& item : touchable())
         if (inside(*item.object, *panel) && item.object != panel) return;
-    fault("panel \"" + panel->name() + "\" is open with nothing in it to touch (" + shot() + ")");
+    pictured("panel \"" + panel->name() + "\" is open with nothing in it to touch");
 }
 
 void RandomPlayer::settle() {
@@ -349,13 +348,17 @@ void RandomPlayer::checkScreen() {
             fault("the text key \"" + item.text + "\" is shown on " + item.object->name());
     const Loading* loading = Loading::instance();
     const double now = player_->game().engine().time().unscaledNow();
-    if (!loading || !loading->showing()) {
+    // A social sign-in waits under its own sheet, above the overlay, for the player's name: that wait is the
+    // player's.
+    const GameObject* signInSheet = GameObject::find("signInSheet");
+    const bool askingTheName = signInSheet && signInSheet->activeInHierarchy();
+    if (!loading || !loading->showing() || askingTheName) {
         overlaySince_.reset();
         return;
     }
     if (!overlaySince_ || now < *overlaySince_) overlaySince_ = now;
     if (now - *overlaySince_ > kOverlayLimit)
-        fault("the busy overlay has been up for over " + std::to_string(static_cast<int>(kOverlayLimit)) + " s");
+        pictured("the busy overlay has been up for over " + std::to_string(static_cast<int>(kOverlayLimit)) + " s");
 }
 
 void RandomPlayer::checkRecords(const std::string& when) {
@@ -386,6 +389,12 @@ void RandomPlayer::run(const std::string& line) {
         // A point that a panel sliding in covers is still a touch; only a named target can be missing.
         if (line.find(',') == std::string::npos) fault(std::string("\"") + line + "\": " + error.what());
     }
+}
+
+void RandomPlayer::pictured(const std::string& what) {
+    // Told once, like any fault, with a picture of the screen as it was the first time.
+    if (!told_.insert(what).second) return;
+    fault(what + " (" + shot() + ")");
 }
 
 void RandomPlayer::fault(const std::string& what) {

@@ -68,6 +68,7 @@ private:
     std::string shot();
     void run(const std::string& line);
     void fault(const std::string& what);
+    void pictured(const std::string& what);
     double chance() { return std::uniform_real_distribution<double>(0, 1)(dice_); }
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(dice_); }
 
