@@ -13,6 +13,7 @@
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "localserver/LocalServer.h"
 #include "localserver/ServerClock.h"
@@ -160,9 +161,13 @@ int Game::run() {
     return 0;
 }
 
-void Game::frame(float seconds) {
+void Game::frame(float seconds, bool drawn) {
     display_->pumpEvents(engine_->input());
     engine_->runFrame(seconds);
+    if (!drawn) {
+        Renderer::refreshVisibility();
+        return;
+    }
     display_->render();
     display_->present();
 }

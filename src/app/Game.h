@@ -45,8 +45,9 @@ public:
 
     /// Runs frames in the window until the player closes it; the exit status.
     int run();
-    /// One frame of `seconds`, drawn; for the script player.
-    void frame(float seconds);
+    /// One frame of `seconds`, for the script player. An undrawn frame still works out what each camera sees, so
+    /// that everything that hears of it behaves as on a drawn one; only the picture is left out.
+    void frame(float seconds, bool drawn = true);
 
     Engine& engine() { return *engine_; }
     Display& display() { return *display_; }

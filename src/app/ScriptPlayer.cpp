@@ -26,7 +26,8 @@
 #include "engine/Screen.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/scripted/ScriptedClock.h"
-#include "server/NetworkManager.h"
+#include "server/NetClient.h"
+#include "server/TcpNetwork.h"
 #include "state/SaveData.h"
 #include "ui/Label.h"
 #include "ui/UiRoot.h"
@@ -179,33 +180,43 @@ ScriptPlayer::ScriptPlayer(Options options) {
         .headlessPixels = options.pixels,
         .clock = std::move(clock)};
     game_ = std::make_unique<Game>(std::move(setup));
-    step();
+    step(true);
 }
 
 ScriptPlayer::~ScriptPlayer() = default;
 
 bool ScriptPlayer::waitingOnNetwork() const {
-    return game_->platform().http.running() > 0;
+    using MorvaneConnection::NetClient;
+    using MorvaneConnection::TcpNetwork;
+    const bool keyExchange = TcpNetwork::exists() && TcpNetwork::instance().awaitingReply();
+    return game_->platform().http.running() > 0 || NetClient::waiting() > 0 || keyExchange;
 }
 
-void ScriptPlayer::step() {
+void ScriptPlayer::step(bool drawn) {
     // Time stands still while a request is in flight, so that a script need not guess how long replies take;
     // a server that stays silent for a real second gets the game's own time-outs instead.
     if (!stalled_ && waitingOnNetwork()) {
         const auto begun = std::chrono::steady_clock::now();
         while (waitingOnNetwork() && std::chrono::steady_clock::now() - begun < kSilence) {
-            game_->frame(0);
+            game_->frame(0, false);
             std::this_thread::sleep_for(kNetworkPoll);
         }
         stalled_ = waitingOnNetwork();
     }
     if (!waitingOnNetwork()) stalled_ = false;
     clock_->advance(kFrame);
-    game_->frame(static_cast<float>(kFrame));
+    game_->frame(static_cast<float>(kFrame), drawn);
 }
 
 void ScriptPlayer::wait(double seconds) {
-    for (double waited = 0; waited < seconds - 1e-9; waited += kFrame) step();
+    pass(seconds, true);
+}
+
+void ScriptPlayer::pass(double seconds, bool drawLast) {
+    for (double waited = 0; waited < seconds - 1e-9; waited += kFrame) {
+        const bool last = waited + kFrame >= seconds - 1e-9;
+        step(drawLast && last);
+    }
 }
 
 ScriptPlayer::Target ScriptPlayer::find(std::string_view named) const {
@@ -247,22 +258,22 @@ void ScriptPlayer::tap(const Target& target) {
 void ScriptPlayer::hold(const Target& target, double seconds) {
     Input& input = game_->engine().input();
     input.press(target.point);
-    step();
-    wait(seconds);
+    step(false);
+    pass(seconds, false);
     input.release(target.point);
-    step();
+    step(true);
 }
 
 void ScriptPlayer::drag(const Target& from, const Target& to) {
     Input& input = game_->engine().input();
     input.press(from.point);
-    step();
+    step(false);
     for (int i = 1; i <= kDragSteps; ++i) {
         input.move(lerp(from.point, to.point, static_cast<float>(i) / kDragSteps));
-        step();
+        step(false);
     }
     input.release(to.point);
-    step();
+    step(true);
 }
 
 void ScriptPlayer::read() {
@@ -278,7 +289,7 @@ void ScriptPlayer::until(std::string_view named) {
     for (double waited = 0; waited < kUntilLimit; waited += kFrame) {
         const Target target = find(named);
         if (target.object) return;
-        step();
+        step(false);
     }
     throw ScriptError(std::string(named) + " did not show within " + std::to_string(int(kUntilLimit)) + " seconds");
 }
@@ -323,11 +334,11 @@ std::string ScriptPlayer::run(std::string_view line) {
         if (words.arguments.empty()) throw ScriptError("usage: type TEXT");
         const std::string rest(line.substr(line.find("type") + 5));
         game_->engine().input().push({.kind = InputEvent::Kind::text, .text = rest});
-        step();
+        step(true);
     } else if (command == "back") {
         need(words, 0, "back");
         game_->engine().input().push({.kind = InputEvent::Kind::back});
-        step();
+        step(true);
     } else if (command == "wait") {
         need(words, 1, "wait SECONDS");
         wait(seconds(words.arguments[0]));

@@ -53,7 +53,7 @@ public:
     /// `ScriptError`. Blank lines and lines starting with "#" do nothing.
     std::string run(std::string_view line);
 
-    /// Lets `seconds` of game time pass, a frame at a time.
+    /// Lets `seconds` of game time pass, a frame at a time, and draws the last one.
     void wait(double seconds);
 
     Game& game() { return *game_; }
@@ -73,7 +73,10 @@ private:
     void read();
     void until(std::string_view named);
     std::string list() const;
-    void step();
+    // Every frame runs in full, but nobody looks at the screen while a command is carried out: only the frame that
+    // ends it is drawn, and a frame that leaves nothing drawn still works out what each camera sees.
+    void pass(double seconds, bool drawLast);
+    void step(bool drawn);
     bool waitingOnNetwork() const;
 
     ScriptedClock* clock_ = nullptr;

@@ -39,6 +39,10 @@ void GameServer::petQuery(PetQuery query, MorVaneProfileCallback callback) {
         Caches& caches = *server.caches_;
         if (query.action == PetAction::updateStatus && query.status == kSold) {
             std::erase_if(caches.petList, [&](const Pet& pet) { return pet.id == query.petID; });
+        } else if (query.action == PetAction::updateStatus) {
+            // The farm's next spawn reads the list: it holds what the server now holds.
+            for (Pet& pet : caches.petList)
+                if (pet.id == query.petID) pet.status = query.status;
         } else if (query.action == PetAction::harvest) {
             const int cooldown = ReplyFields::number(reply, "cooldown");
             for (Pet& pet : caches.petList) {

@@ -19,6 +19,19 @@ void join(std::thread& thread) {
     if (thread.joinable()) thread.join();
 }
 
+std::atomic<int>& waitingClients() {
+    static std::atomic<int> count{0};
+    return count;
+}
+
+// Counts a client as waiting for as long as its wait lasts, however the wait ends.
+struct Waiting {
+    Waiting() { ++waitingClients(); }
+    ~Waiting() { --waitingClients(); }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+
 }  // namespace
 
 // Held by the main thread and by every worker, so that a worker never reaches a client that is gone.
@@ -163,7 +176,12 @@ void NetClient::Send(const std::string& ip, int port, const std::string& msg, in
     connThread_ = std::thread([shared = shared_] { shared->connect(shared); });
 }
 
+int NetClient::waiting() {
+    return waitingClients().load();
+}
+
 Routine NetClient::WaitForServer() {
+    const Waiting counted;
     const DeviceClock& clock = platform().clock;
     const double start = clock.monotonicSeconds();
     while (Status() == NetClientStatus::None) {

@@ -39,6 +39,8 @@ public:
     void Send(const std::string& ip, int port, const std::string& msg, int timeout);
     /// Ends once `Status` has left `None`, or marks a connection error after ten seconds of device time.
     Routine WaitForServer();
+    /// How many clients are in `WaitForServer` now.
+    static int waiting();
 
     NetClientStatus Status() const;
     /// Everything received, in order.

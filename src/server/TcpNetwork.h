@@ -68,6 +68,8 @@ public:
     bool socketReady() const { return socketReady_; }
     bool keyDone() const { return keyDone_; }
     bool keyLoading() const { return keyLoading_; }
+    /// A key exchange or a request has been sent and not yet answered.
+    bool awaitingReply() const { return keyLoading_ || !queryDict.empty(); }
 
 protected:
     void update() override;

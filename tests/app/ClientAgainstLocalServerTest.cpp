@@ -48,9 +48,6 @@ protected:
 
     /// As the life-stage pass grows a lamb: the cached pet first, then the server.
     void grow(int id) {
-        for (Pet& each : GameServer::PetList()) {
-            if (each.id == id) each.status = kAdult;
-        }
         ok([&](auto cb) { GameServer::petQuery({PetAction::updateStatus, id, kAdult}, cb); });
     }
 
@@ -159,6 +156,7 @@ TEST_F(ClientAgainstLocalServerTest, OneAccountThroughEveryRequestFindsItsFarmAf
     ASSERT_NE(pet(drawn), nullptr);
     EXPECT_EQ(GameServer::PetList().front().id, drawn);
     grow(drawn);
+    EXPECT_EQ(pet(drawn)->status, kAdult) << "the answered change is in the game's own list";
     ok([](auto cb) { GameServer::petQuery(PetQuery{PetAction::list}, cb); });
     relogin();
     EXPECT_EQ(stat("coin"), 600);

@@ -16,8 +16,10 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "server/GameServer.h"
+#include "state/SaveData.h"
 #include "ui/UiRoot.h"
 #include "widgets/CloseParentObject.h"
+#include "widgets/ConfirmationWindow.h"
 #include "widgets/DialogWindow.h"
 #include "widgets/Loading.h"
 #include "widgets/OpenPanelButton.h"
@@ -34,6 +36,7 @@ constexpr double kArrivalLimit = 90;
 // How long a close button has to take its panel away.
 constexpr double kClosingTime = 1.5;
 constexpr const char* kCurrencies[] = {"coin", "gem", "tickC", "tickG"};
+constexpr int kSoldStatus = 99;
 // Words a player might type: none of them is a text key.
 constexpr const char* kTyped[] = {"Mia", "Farmer Jo", "1234", "a  b", "ñandú", "羊飼い", "x'); --", "%s%n"};
 
@@ -90,8 +93,11 @@ std::string told(const FarmRecord& record) {
 
 FarmRecord clientRecord() {
     FarmRecord record;
-    const Json stats = GameServer::playerStats();
-    for (const char* key : kCurrencies) record.currencies[key] = stats[key].asInt64();
+    // The game books what it spends and earns itself, as the HUD shows it; the server's login figures are only
+    // where it starts.
+    const SaveData& save = SaveData::instance();
+    const int balances[] = {save.coin, save.gem, save.ticketC, save.ticketG};
+    for (std::size_t i = 0; i < std::size(kCurrencies); ++i) record.currencies[kCurrencies[i]] = balances[i];
     for (const auto& pet : GameServer::PetList()) record.sheep[pet.id] = pet.status;
     for (const auto& build : GameServer::BuildList())
         record.plots[build.id] = build.type + "/" + std::to_string(build.rank);
@@ -115,7 +121,9 @@ FarmRecord serverRecord(const std::filesystem::path& dataFolder, std::int64_t pi
         if (book == "item" && value != 0) record.goods[key] = value;
         if (book == "stats" && record.currencies.contains(key)) record.currencies[key] = value;
     }
-    SQLite::Statement pets{db, "SELECT pet_id, status FROM pet WHERE pid = ?"};
+    // A sold sheep stays in the server's books, and leaves the game's.
+    SQLite::Statement pets{db, "SELECT pet_id, status FROM pet WHERE pid = ? AND status <> ?"};
+    pets.bind(2, kSoldStatus);
     pets.bind(1, pid);
     while (pets.executeStep()) record.sheep[pets.getColumn(0).getInt()] = pets.getColumn(1).getInt();
     SQLite::Statement plots{db, "SELECT bid, type, rank FROM plot WHERE pid = ?"};
@@ -162,12 +170,10 @@ RandomPlayer::~RandomPlayer() {
 RandomPlayer::Report RandomPlayer::play() {
     startGame();
     makeFarm();
-    double played = 0;
     // However the dice fall, every run comes back to its farm at least once, half way through.
     bool returned = false;
-    while (played < options_.playSeconds && report_.faults.size() < kFaultLimit) {
-        const double before = player_->game().engine().time().unscaledNow();
-        if (!returned && played > options_.playSeconds / 2) {
+    while (played() < options_.playSeconds && report_.faults.size() < kFaultLimit) {
+        if (!returned && played() > options_.playSeconds / 2) {
             leaveAndReturn();
         } else {
             oneStep();
@@ -175,9 +181,8 @@ RandomPlayer::Report RandomPlayer::play() {
         returned = returned || report_.returns > 0;
         ++report_.steps;
         checkScreen();
-        if (player_) played += player_->game().engine().time().unscaledNow() - before;
     }
-    report_.playedSeconds = played;
+    report_.playedSeconds = played();
     player_.reset();
     return report_;
 }
@@ -203,19 +208,18 @@ void RandomPlayer::signIn() {
     for (double waited = 0; waited < kArrivalLimit; waited += 1) {
         if (shown("nameLabel")) return;
         try {
-            // A farm left in its first-run story or a lesson comes back to it: the player reads on.
+            // A farm left in its first-run story or a lesson comes back to it: the player reads on. One who signed
+            // out finds no farm on the device and starts another.
             if (shown("loginNormal")) player_->run("tap loginNormal");
+            if (shown("loginRegister")) player_->run("tap loginRegister");
+            if (shown("passClose")) player_->run("tap passClose");
             if (DialogWindow::instance() && DialogWindow::instance()->running()) player_->run("read");
         } catch (const ScriptError&) {
             // Covered for a moment, by the title's own fade; the next second tries again.
         }
         player_->wait(1);
     }
-    const std::filesystem::path shot =
-        std::filesystem::temp_directory_path() / ("ovandrel-random-" + std::to_string(options_.seed) + ".png");
-    player_->run("shot " + shot.string());
-    fault("the farm did not open within " + std::to_string(static_cast<int>(kArrivalLimit)) + " s of a return (" +
-          shot.string() + ")");
+    pictured("the farm did not open within " + std::to_string(static_cast<int>(kArrivalLimit)) + " s of a return");
 }
 
 void RandomPlayer::oneStep() {
@@ -287,12 +291,14 @@ void RandomPlayer::tryToClosePanel() {
             fault("the close button of panel \"" + panel->name() + "\" left it open");
         return;
     }
-    // A panel with no close button of its own may be one that a dialogue or the busy overlay covers for a moment.
+    // A panel with no close button of its own may be one that a dialogue, a question or the busy overlay covers
+    // for a moment.
     if (Loading::instance() && Loading::instance()->showing()) return;
     if (DialogWindow::instance() && DialogWindow::instance()->running()) return;
+    if (ConfirmationWindow::instance() && ConfirmationWindow::instance()->open()) return;
     for (const UiRoot::ShownItem& item : touchable())
         if (inside(*item.object, *panel) && item.object != panel) return;
-    fault("panel \"" + panel->name() + "\" is open with nothing in it to touch");
+    pictured("panel \"" + panel->name() + "\" is open with nothing in it to touch");
 }
 
 void RandomPlayer::settle() {
@@ -309,7 +315,9 @@ void RandomPlayer::leaveAndReturn() {
     const bool onFarm = GameObject::find("nameLabel") && GameObject::find("nameLabel")->activeInHierarchy();
     settle();
     if (onFarm && accountNumber() != 0) checkRecords("on leaving");
-    now_ = now_.addSeconds(player_->game().engine().time().unscaledNow());
+    const double stayed = player_->game().engine().time().unscaledNow();
+    now_ = now_.addSeconds(stayed);
+    playedBefore_ += stayed;
     const double away = chance() < 0.6 ? 60 * (1 + 59 * chance()) : 86400 * (1 + 6 * chance());
     now_ = now_.addSeconds(away);
     report_.awaySeconds += away;
@@ -318,8 +326,13 @@ void RandomPlayer::leaveAndReturn() {
     player_.reset();
     startGame();
     signIn();
-    player_->wait(2);
+    settle();
     if (accountNumber() != 0) checkRecords("at the next login");
+}
+
+double RandomPlayer::played() const {
+    // Each return starts a game of its own, whose clock starts again at nought.
+    return playedBefore_ + (player_ ? player_->game().engine().time().unscaledNow() : 0);
 }
 
 void RandomPlayer::checkScreen() {
@@ -334,13 +347,17 @@ void RandomPlayer::checkScreen() {
             fault("the text key \"" + item.text + "\" is shown on " + item.object->name());
     const Loading* loading = Loading::instance();
     const double now = player_->game().engine().time().unscaledNow();
-    if (!loading || !loading->showing()) {
+    // A social sign-in waits under its own sheet, above the overlay, for the player's name: that wait is the
+    // player's.
+    const GameObject* signInSheet = GameObject::find("signInSheet");
+    const bool askingTheName = signInSheet && signInSheet->activeInHierarchy();
+    if (!loading || !loading->showing() || askingTheName) {
         overlaySince_.reset();
         return;
     }
     if (!overlaySince_ || now < *overlaySince_) overlaySince_ = now;
     if (now - *overlaySince_ > kOverlayLimit)
-        fault("the busy overlay has been up for over " + std::to_string(static_cast<int>(kOverlayLimit)) + " s");
+        pictured("the busy overlay has been up for over " + std::to_string(static_cast<int>(kOverlayLimit)) + " s");
 }
 
 void RandomPlayer::checkRecords(const std::string& when) {
@@ -350,6 +367,14 @@ void RandomPlayer::checkRecords(const std::string& when) {
     if (client == server) return;
     fault("the farm " + when + " differs from the server's records:\n  game:   " + told(client) +
           "\n  server: " + told(server));
+}
+
+std::string RandomPlayer::shot() {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("ovandrel-random-" + std::to_string(options_.seed) + "-" + std::to_string(report_.steps) + ".png");
+    player_->run("shot " + file.string());
+    return file.string();
 }
 
 void RandomPlayer::run(const std::string& line) {
@@ -363,6 +388,12 @@ void RandomPlayer::run(const std::string& line) {
         // A point that a panel sliding in covers is still a touch; only a named target can be missing.
         if (line.find(',') == std::string::npos) fault(std::string("\"") + line + "\": " + error.what());
     }
+}
+
+void RandomPlayer::pictured(const std::string& what) {
+    // Told once, like any fault, with a picture of the screen as it was the first time.
+    if (!told_.insert(what).second) return;
+    fault(what + " (" + shot() + ")");
 }
 
 void RandomPlayer::fault(const std::string& what) {

@@ -63,8 +63,12 @@ private:
     void checkScreen();
     void checkRecords(const std::string& when);
 
+    double played() const;
+    /// A picture of the screen as it is, for a fault that needs to be seen; its file name.
+    std::string shot();
     void run(const std::string& line);
     void fault(const std::string& what);
+    void pictured(const std::string& what);
     double chance() { return std::uniform_real_distribution<double>(0, 1)(dice_); }
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(dice_); }
 
@@ -76,6 +80,7 @@ private:
     std::set<std::string> told_;
     std::vector<std::string> recent_;
     std::optional<double> overlaySince_;
+    double playedBefore_ = 0;
     std::mutex errorsGuard_;
     std::vector<std::string> errors_;
     Report report_;

@@ -11,7 +11,7 @@ namespace ovandrel::testing {
 namespace {
 
 const DateTime kFirstDay = *DateTime::from(2026, 5, 4, 9, 30, 0);
-// Kept short: the software renderer draws every frame, and a return plays the title and the lessons again.
+// Kept short: every return plays the title and the lessons again.
 constexpr double kShortRunMinutes = 0.75;
 
 struct SeedRange {
