@@ -25,10 +25,10 @@ constexpr float kHalfX = kHalf / 2 + kGap / 2;
 constexpr float kPicture = 150;
 constexpr float kPictureRow = 400;
 constexpr float kStatsLeft = -kInner / 2 + kPicture + Theme::kPadding;
-constexpr Vec2 kStatsBox{kInner / 2 - kStatsLeft, 264};
+constexpr Vec2 kStatsBox{kInner / 2 - kStatsLeft, 290};
 constexpr float kStatsRow = 350;
 
-constexpr Vec2 kBackdrop{270, 180};
+constexpr Vec2 kBackdrop{250, 170};
 constexpr float kPortraitWidth = 256;
 constexpr float kFavouriteRow = 110;
 constexpr float kFarmLeft = -kInner / 2 + kBackdrop.x + Theme::kPadding;

@@ -6,6 +6,7 @@
 #include "state/SaveData.h"
 #include "support/NewFarm.h"
 #include "ui/Label.h"
+#include "ui/text/TextLayout.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/TextEffect.h"
 
@@ -17,6 +18,9 @@ using TextLocalization::Language;
 
 class ProfilePanelTest : public testing::NewFarm {
 protected:
+    ProfilePanelTest() = default;
+    ProfilePanelTest(const std::string& language, Vec2 pixels) : NewFarm(language, Arrival::greeted, pixels) {}
+
     MorVaneLogin::Build& home() { return GameServer::BuildList().front(); }
     void openHome() {
         play("tap zoneUp");
@@ -107,6 +111,27 @@ TEST_F(ProfilePanelTest, AnUpgradeWhoseRequirementsAreUnmetIsRefusedWithoutAQues
     EXPECT_TRUE(floats(Language::text("reqNotMet")));
     EXPECT_FALSE(ConfirmationWindow::instance()->open());
 }
+
+// On a small screen a text is laid out in fewer pixels; the farmhouse's lines must still fit at a readable size.
+class ProfileOnASmallScreenTest : public ProfilePanelTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static constexpr Vec2 kSmallScreen{540, 960};
+    ProfileOnASmallScreenTest() : ProfilePanelTest(GetParam(), kSmallScreen) {}
+};
+
+TEST_P(ProfileOnASmallScreenTest, TheFarmhousesLinesReadAtTheSmallestReadableSize) {
+    Json gallery = GameServer::GalleryList();
+    ASSERT_TRUE(gallery.isObject());
+    gallery.set("AA01001", 1);
+    openHome();
+    ASSERT_TRUE(shows("profilePanel"));
+    for (const char* name : {"playerStats", "farmStats"}) {
+        Label& label = *GameObject::find(name)->getComponent<Label>();
+        EXPECT_GE(label.shownFontSize(), kSmallestReadableText) << name << ": " << label.text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProfileOnASmallScreenTest, ::testing::Values("en", "jp", "zh-tw"));
 
 }  // namespace
 }  // namespace ovandrel

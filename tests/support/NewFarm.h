@@ -19,12 +19,18 @@ class NewFarm : public ::testing::Test {
 protected:
     enum class Arrival { greeted, ungreeted };
 
-    explicit NewFarm(std::string language = "en", Arrival arrival = Arrival::greeted)
-        : player({.dataFolder = data.path().string(), .language = std::move(language)}) {
+    explicit NewFarm(std::string language = "en", Arrival arrival = Arrival::greeted,
+                     Vec2 pixels = Display::kHeadlessPixels)
+        : player({.dataFolder = data.path().string(), .language = language, .pixels = pixels}) {
         play("until loginRegister");
         play("tap loginRegister");
         play("until passClose");
         play("tap passClose");
+        // A Japanese device reads the terms before the farm loads.
+        if (language == "jp") {
+            play("until termsStart");
+            play("tap termsStart");
+        }
         play("until tutorial");
         if (arrival == Arrival::ungreeted) return;
         play("until dialogLabel");
