@@ -10,6 +10,7 @@
 #include "farm/ZoneSwitchButton.h"
 #include "state/SaveData.h"
 #include "state/TutorialSteps.h"
+#include "ui/UiSprite.h"
 
 namespace ovandrel {
 
@@ -84,6 +85,20 @@ void ZoneSwitcher::enterBarn() {
     jumpTo(kBarn);
     thirdZone = true;
     swapButton(0);
+    pointTheWayBack();
+}
+
+// The barn lies below the ranch, so the button that leads back from it wears the up button's arrow; from the plots
+// it wears its own.
+void ZoneSwitcher::pointTheWayBack() {
+    const auto arrow = [](const Handle<ZoneSwitchButton>& button) {
+        return button ? dynamic_cast<UiSprite*>(button->mySprite.get()) : nullptr;
+    };
+    UiSprite* back = arrow(buttons[1]);
+    const UiSprite* up = arrow(buttons[0]);
+    if (!back || !up) return;
+    if (ownArrow_.empty()) ownArrow_ = back->spriteName();
+    back->setSpriteName(thirdZone ? up->spriteName() : ownArrow_);
 }
 
 void ZoneSwitcher::EnterThirdZone() {
@@ -106,6 +121,7 @@ Routine ZoneSwitcher::MoveTo(int target) {
     if (thirdZone) {
         jumpTo(target);
         thirdZone = false;
+        pointTheWayBack();
     } else {
         for (float timer = 0; timer < 1; co_await nextFrame()) {
             timer += time().delta() * kGlideRate;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/Handle.h"
@@ -65,9 +66,12 @@ private:
     void swapButton(int entry);
     bool hasBarn() const;
     void enterBarn();
+    void pointTheWayBack();
     void startMove(int target, int buttonEntry);
     Routine MoveTo(int target);
     Routine PrepareThePlots();
+
+    std::string ownArrow_;
 
     static inline Handle<ZoneSwitcher> instance_;
 };

@@ -49,7 +49,9 @@ protected:
         GameObject& object = GameObject::create(name);
         object.transform().setLocalPosition({at, 0});
         ZoneSwitchButton& result = object.addComponent<ZoneSwitchButton>();
-        result.mySprite = &object.addComponent<UiSprite>();
+        UiSprite& arrow = object.addComponent<UiSprite>();
+        arrow.setSpriteName(name + ".svg");
+        result.mySprite = &arrow;
         result.switcher = switcher;
         result.up = up;
         return result;
@@ -111,12 +113,17 @@ TEST_F(ZoneSwitcherTest, DownOnTheRanchEntersTheBarnOnlyWhenThereIsOne) {
     EXPECT_EQ(camera->orthographicSize, 11);
     EXPECT_TRUE(switcher->thirdZone);
     EXPECT_FALSE(background->DragEnabled);
+    const auto arrowOf = [](ZoneSwitchButton& button) {
+        return dynamic_cast<UiSprite&>(*button.mySprite.get()).spriteName();
+    };
+    EXPECT_EQ(arrowOf(*downButton), "up.svg") << "the way back up from the barn points up";
 
     switcher->GestureVertical(false);
     frame();
     EXPECT_EQ(cameraAt(), Vec3(-3, 0, -10));
     EXPECT_FALSE(switcher->thirdZone);
     EXPECT_TRUE(background->DragEnabled);
+    EXPECT_EQ(arrowOf(*downButton), "down.svg") << "and down again from the plots";
 }
 
 TEST_F(ZoneSwitcherTest, TheBuildingPanelsBarnKeepsPanningAndUpReturnsToTheStoredRanch) {
