@@ -103,6 +103,14 @@ GameObject& addBuildingPanel(Transform& panels) {
     panel.message = message;
     addNextRank(parts.content, panel);
     addActions(parts.content, panel);
+    panel.fitRows = [frame = Handle<UiSprite>(parts.frame)](bool secondRow) {
+        UiSprite* sprite = frame.get();
+        if (!sprite) return;
+        const float height = secondRow ? kPanelSize.y : kPanelSize.y - (kFirstButtonRow - kSecondButtonRow);
+        sprite->setSize({kPanelSize.x, height});
+        // The top stays under the banner and the close button; the bottom comes up.
+        sprite->transform().setLocalPosition({0, (kPanelSize.y - height) / 2, 0});
+    };
     parts.object.setActive(false);
     return parts.object;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "farm/Sheep.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
+#include "ui/UiRoot.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/OpenPanelButton.h"
 
@@ -27,6 +30,27 @@ protected:
     }
     static SaveData& save() { return SaveData::instance(); }
     static GenericBuildingPanel& panel() { return *controller().genericBuilding->getComponent<GenericBuildingPanel>(); }
+
+    static constexpr float kMostBelowTheButtons = 60;
+    static constexpr const char* kButtons[] = {"upgrade", "demolish", "speedUp", "stopWork",
+                                               "enter",   "toBarn",   "breed"};
+
+    // Screen points, from the bottom.
+    static float bottomOf(const GameObject& object) {
+        for (const UiRoot::ShownItem& item : UiRoot::shownItems())
+            if (item.object == &object) return item.box.min.y;
+        ADD_FAILURE() << object.name() << " is not shown";
+        return 0;
+    }
+    static float frameBottom() {
+        return bottomOf(controller().genericBuilding->transform().find("frame")->gameObject());
+    }
+    static float lowestButton() {
+        float lowest = std::numeric_limits<float>::max();
+        for (const char* name : kButtons)
+            if (shows(name)) lowest = std::min(lowest, bottomOf(*GameObject::find(name)));
+        return lowest;
+    }
 };
 
 TEST_F(BuildStepsTest, ATapOnASiteOffersOneGemPerTenMinutesBegun) {
@@ -150,6 +174,10 @@ TEST_F(BuildStepsTest, TheBuildingPanelShowsWhatFitsTheBuilding) {
         player.wait(0.1);
         for (const char* name : each.shown) EXPECT_TRUE(shows(name)) << each.type << " shows " << name;
         for (const char* name : each.hidden) EXPECT_FALSE(shows(name)) << each.type << " hides " << name;
+        // The frame ends a padding below its lowest row of buttons, with no empty band under them.
+        const float gap = lowestButton() - frameBottom();
+        EXPECT_GT(gap, 0) << each.type;
+        EXPECT_LT(gap, kMostBelowTheButtons) << each.type;
         EXPECT_EQ(panel().message->text(), TextLocalization::Language::text(each.type + std::to_string(each.rank)));
     }
     EXPECT_EQ(panel().priceLabel->text(), "--") << "no rank above 10";

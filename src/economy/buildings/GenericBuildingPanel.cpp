@@ -54,9 +54,13 @@ void GenericBuildingPanel::fill() {
     setText(message, Language::text(temp.type + std::to_string(temp.rank)));
     setText(title, Language::text(temp.type));
 
-    setShown(enterButton, hasOwnPanel(number));
-    setShown(sheepbarnButton, temp.type == "BD03");
-    setShown(breedButton, temp.type == "BD10");
+    const bool ownPanel = hasOwnPanel(number);
+    const bool barn = temp.type == "BD03";
+    const bool breeding = temp.type == "BD10";
+    setShown(enterButton, ownPanel);
+    setShown(sheepbarnButton, barn);
+    setShown(breedButton, breeding);
+    if (fitRows) fitRows(ownPanel || barn || breeding);
 
     const bool hasNext = BrIDX >= 0;
     const ItemCost next = BuildTable::costOrNothing(BrIDX);

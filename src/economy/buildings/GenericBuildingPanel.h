@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/Handle.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -38,6 +40,8 @@ public:
     Handle<GameObject> enterButton;
     Handle<GameObject> sheepbarnButton;
     Handle<GameObject> breedButton;
+    /// Fits the frame to the rows of buttons it shows: a way on to another panel or to the barn takes a second row.
+    std::function<void(bool secondRow)> fitRows;
 
     MorVaneLogin::Build temp;
     int BrIDX = -1;
