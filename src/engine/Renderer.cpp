@@ -91,9 +91,7 @@ void Renderer::see(const std::vector<Camera*>& cameras, std::vector<std::vector<
 void Renderer::prefetch(const Camera& camera, const Rect& view, float pointsPerUnit) {
     for (const Renderer* each : shown()) {
         if (!(camera.cullingMask & each->gameObject().layerBit())) continue;
-        const Rect box = each->bounds().rect();
-        if (box.min.x <= view.max.x && view.min.x <= box.max.x && box.min.y <= view.max.y && view.min.y <= box.max.y)
-            each->prefetch(pointsPerUnit);
+        if (each->bounds().rect().overlaps(view)) each->prefetch(pointsPerUnit);
     }
 }
 
