@@ -8,9 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -31,6 +34,11 @@ constexpr double kBetweenSaves = 0.2;
 constexpr std::size_t kSaveBytes = 16 * 1024;
 constexpr int kAnswerSpins = 1000000;
 constexpr std::size_t kLineBytes = 128;
+
+// A socket call that failed leaves no round trip to measure.
+void must(int result, const char* call) {
+    if (result < 0) throw std::runtime_error(std::string(call) + ": " + std::strerror(errno));
+}
 
 double millisecondsSince(Clock::time_point begun) {
     return std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
@@ -56,13 +64,14 @@ class Echo {
 public:
     Echo() {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        must(listener_, "socket");
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        ::listen(listener_, 1);
+        must(::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)), "bind");
+        must(::listen(listener_, 1), "listen");
         socklen_t length = sizeof(address);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        must(::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length), "getsockname");
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { serve(); });
     }
@@ -141,13 +150,14 @@ void Request(benchmark::State& state) {
 void LoopbackRoundTrip(benchmark::State& state) {
     Echo echo;
     const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    must(client, "socket");
     const int noDelay = 1;
     ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<std::uint16_t>(echo.port()));
-    ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    must(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)), "connect");
     const std::string line(kLineBytes - 1, 'q');
     char reply[kLineBytes];
     Samples trips;

@@ -114,7 +114,7 @@ TEST_F(ZoneSwitcherTest, DownOnTheRanchEntersTheBarnOnlyWhenThereIsOne) {
     EXPECT_TRUE(switcher->thirdZone);
     EXPECT_FALSE(background->DragEnabled);
     const auto arrowOf = [](ZoneSwitchButton& button) {
-        return dynamic_cast<UiSprite&>(*button.mySprite.get()).spriteName();
+        return dynamic_cast<UiSprite&>(*button.mySprite).spriteName();
     };
     EXPECT_EQ(arrowOf(*downButton), "up.svg") << "the way back up from the barn points up";
 

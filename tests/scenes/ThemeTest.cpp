@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ScreenFixture.h"
+#include "engine/ImagePixels.h"
 #include "engine/Pictures.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -110,7 +111,7 @@ TEST_F(ThemeTest, AStretchedPieceShowsNoSeamWhereItsSlicesMeet) {
     const Vec2 centre = screen(Vec2(panel.object.transform().find("banner")->position()));
     // A row across the face under its highlight, from end cap to end cap: one colour all along.
     const int y = shot.height - 1 - static_cast<int>(centre.y);
-    const auto at = [&](int x) { return shot.rgba.at(static_cast<std::size_t>(y * shot.width + x)); };
+    const auto at = [&](int x) { return shot.rgba.at(pixelIndex(shot, x, y)); };
     const int from = static_cast<int>(centre.x + banner.min.x + 40);
     const int to = static_cast<int>(centre.x + banner.max.x - 40);
     for (int x = from; x < to; ++x) ASSERT_EQ(at(x), at(from)) << "at x " << x << " of " << from << " to " << to;
