@@ -40,7 +40,6 @@ constexpr double kFrame = 1.0 / ScriptPlayer::kFramesPerSecond;
 // A tap is a press and a lift a few frames apart, as a finger makes it.
 constexpr int kTapFrames = 3;
 constexpr int kDragSteps = 12;
-constexpr auto kSilence = std::chrono::seconds(1);
 constexpr auto kNetworkPoll = std::chrono::milliseconds(1);
 // A reader taps on through a dialogue: a line typed out at once by the first tap, then the next line.
 constexpr int kReadLimit = 400;
@@ -168,7 +167,7 @@ void speakAsDevice(const std::string& language) {
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(Options options) {
+ScriptPlayer::ScriptPlayer(Options options) : hangLimit_(options.hangSeconds) {
     Random::seedGame(options.seed);
     speakAsDevice(options.language);
     auto clock = std::make_unique<ScriptedClock>();
@@ -185,25 +184,31 @@ ScriptPlayer::ScriptPlayer(Options options) {
 
 ScriptPlayer::~ScriptPlayer() = default;
 
-bool ScriptPlayer::waitingOnNetwork() const {
+const char* ScriptPlayer::awaited() const {
     using MorvaneConnection::NetClient;
     using MorvaneConnection::TcpNetwork;
-    const bool keyExchange = TcpNetwork::exists() && TcpNetwork::instance().awaitingReply();
-    return game_->platform().http.running() > 0 || NetClient::waiting() > 0 || keyExchange;
+    if (game_->platform().http.running() > 0) return "a web request";
+    if (TcpNetwork::exists() && TcpNetwork::instance().keyLoading()) return "the key exchange";
+    if (NetClient::waiting() > 0 || (TcpNetwork::exists() && TcpNetwork::instance().awaitingReply()))
+        return "a game-server request";
+    return nullptr;
+}
+
+void ScriptPlayer::awaitAnswers() {
+    // Frames of no time let the replies in; the game sees the answer come at once, however busy the machine is.
+    const auto begun = std::chrono::steady_clock::now();
+    while (const char* waiting = awaited()) {
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - begun;
+        if (waited > hangLimit_)
+            throw ServerHang(std::string(waiting) + " had no answer after " + std::to_string(int(waited.count())) +
+                             " s of real time");
+        game_->frame(0, false);
+        std::this_thread::sleep_for(kNetworkPoll);
+    }
 }
 
 void ScriptPlayer::step(bool drawn) {
-    // Time stands still while a request is in flight, so that a script need not guess how long replies take;
-    // a server that stays silent for a real second gets the game's own time-outs instead.
-    if (!stalled_ && waitingOnNetwork()) {
-        const auto begun = std::chrono::steady_clock::now();
-        while (waitingOnNetwork() && std::chrono::steady_clock::now() - begun < kSilence) {
-            game_->frame(0, false);
-            std::this_thread::sleep_for(kNetworkPoll);
-        }
-        stalled_ = waitingOnNetwork();
-    }
-    if (!waitingOnNetwork()) stalled_ = false;
+    if (!serverSilent_) awaitAnswers();
     clock_->advance(kFrame);
     game_->frame(static_cast<float>(kFrame), drawn);
 }

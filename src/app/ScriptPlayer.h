@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,11 +25,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Our own server left a request unanswered for longer than any busy machine explains: a hang, not a slow reply.
+/// It is no `ScriptError`, so that nobody who tries a touch again takes it for a target that was not there.
+class ServerHang : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Plays the whole game without a window, the way a player would touch it: the real scenes, on virtual time at
 /// 60 frames a second, through the real hit test. `ovandrel-drive` reads its commands from standard input; tests
 /// give them from C++.
 class ScriptPlayer {
 public:
+    static constexpr int kFramesPerSecond = 60;
+    /// How long `until` waits for its target, in game time.
+    static constexpr double kUntilLimit = 60;
+
     struct Options {
         std::string dataFolder;
         std::uint64_t seed = 1;
@@ -40,11 +52,10 @@ public:
         std::string webAddress;
         /// The screen, in pixels.
         Vec2 pixels = Display::kHeadlessPixels;
+        /// How long, in real time, a request may wait for its answer before the player calls it a hang.
+        double hangSeconds = 180;
     };
 
-    static constexpr int kFramesPerSecond = 60;
-    /// How long `until` waits for its target.
-    static constexpr double kUntilLimit = 60;
 
     explicit ScriptPlayer(Options options);
     ~ScriptPlayer();
@@ -55,6 +66,11 @@ public:
 
     /// Lets `seconds` of game time pass, a frame at a time, and draws the last one.
     void wait(double seconds);
+
+    /// Game time stands still while a request waits for its answer, however long the answer takes. A test that
+    /// has made the server silent says so here, and time then runs on while requests wait, so that the game's own
+    /// time-outs come.
+    void serverSilent(bool silent) { serverSilent_ = silent; }
 
     Game& game() { return *game_; }
 
@@ -77,10 +93,13 @@ private:
     // ends it is drawn, and a frame that leaves nothing drawn still works out what each camera sees.
     void pass(double seconds, bool drawLast);
     void step(bool drawn);
-    bool waitingOnNetwork() const;
+    void awaitAnswers();
+    /// What is waiting for an answer ("a web request", "a game-server request", "the key exchange"), or nothing.
+    const char* awaited() const;
 
     ScriptedClock* clock_ = nullptr;
-    bool stalled_ = false;
+    std::chrono::duration<double> hangLimit_;
+    bool serverSilent_ = false;
     std::unique_ptr<Game> game_;
 };
 

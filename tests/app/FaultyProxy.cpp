@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kPollMilliseconds = 20;
 constexpr auto kDribblePause = std::chrono::milliseconds(3);
+// Longer than a game's frame by far, and than any rig's patience that counted on replies being quick.
+constexpr auto kLag = std::chrono::milliseconds(1500);
 constexpr std::size_t kChunk = 16 * 1024;
 
 sockaddr_in addressOf(const std::string& host, std::uint16_t port) {
@@ -91,15 +93,19 @@ void FaultyProxy::relay(int client) {
     }
     std::array<char, kChunk> buffer{};
     bool open = true;
+    bool swallowed = false;
     while (open && !stopping_) {
         const Mode mode = mode_;
         if (mode == Mode::refuse) break;
+        // What a stall swallowed is lost: when the network mends, the connection that carried it breaks.
+        if (swallowed && mode != Mode::stall) break;
         const short fromServer = mode == Mode::stall ? 0 : POLLIN;
         std::array<pollfd, 2> ends{pollfd{client, POLLIN, 0}, pollfd{server, fromServer, 0}};
         if (::poll(ends.data(), ends.size(), kPollMilliseconds) <= 0) continue;
         if (ends[0].revents) {
             const ssize_t got = ::recv(client, buffer.data(), buffer.size(), 0);
             // A stalled network takes the request and sends it nowhere.
+            swallowed = swallowed || (got > 0 && mode == Mode::stall);
             open = got > 0 && (mode == Mode::stall || sendAll(server, buffer.data(), std::size_t(got)));
         }
         if (open && ends[1].revents && mode != Mode::stall) {
@@ -109,6 +115,7 @@ void FaultyProxy::relay(int client) {
                 sendAll(client, buffer.data(), std::size_t(got + 1) / 2);
                 break;
             }
+            if (mode == Mode::lag) std::this_thread::sleep_for(kLag);
             open = sendAll(client, buffer.data(), std::size_t(got));
             if (mode == Mode::dribble) std::this_thread::sleep_for(kDribblePause);
         }

@@ -10,11 +10,13 @@
 namespace ovandrel::testing {
 
 /// A loopback TCP relay between the game and a server that can be told to misbehave, as a bad network does: refuse
-/// every connection, take requests and never answer, cut a reply off halfway, or let it through a byte at a time.
-/// The mode applies at once, to open connections too.
+/// every connection, take requests and never answer, cut a reply off halfway, let it through a byte at a time, or
+/// hold each reply back for a second and a half.
+/// The mode applies at once, to open connections too; a connection whose request a stall swallowed breaks when the
+/// stall ends.
 class FaultyProxy {
 public:
-    enum class Mode { pass, refuse, stall, cut, dribble };
+    enum class Mode { pass, refuse, stall, cut, dribble, lag };
 
     FaultyProxy(std::string host, std::uint16_t target);
     ~FaultyProxy();

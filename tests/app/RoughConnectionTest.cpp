@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/ScriptPlayer.h"
 #include "base/BuildSettings.h"
 #include "base/Log.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "localserver/LocalServer.h"
@@ -29,27 +31,52 @@ constexpr int kTapsWhileBroken = 12;
 // After the network mends, the game has this long in game time to take every overlay down.
 constexpr double kRecoveryLimit = 120;
 
-/// The game against a local server of its own that it reaches only through a relay which a test can spoil.
-class RoughConnectionTest : public ::testing::Test {
-protected:
-    RoughConnectionTest() {
+/// A local server that the game reaches only through two relays, for its lines and its pages, which a test can
+/// spoil.
+class RelayedServer {
+public:
+    RelayedServer(const std::filesystem::path& folder) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         BuildSettings::install(BuildSettings::load(BuildSettings::defaultFile()));
         server = std::make_unique<LocalServer>(LocalServer::Options{
-            .dataFolder = data / "server",
+            .dataFolder = folder,
             .resources = Resources::root(),
             .settings = ServerSettings::fromBuild(BuildSettings::current()),
         });
         server->start();
         lines = std::make_unique<FaultyProxy>(kLoopback, server->port());
         pages = std::make_unique<FaultyProxy>(kLoopback, server->webPort());
-        player = std::make_unique<ScriptPlayer>(ScriptPlayer::Options{
-            .dataFolder = (data / "game").string(),
+    }
+    ~RelayedServer() {
+        lines.reset();
+        pages.reset();
+        server->stop();
+    }
+
+    ScriptPlayer::Options playerOptions(const std::filesystem::path& folder) const {
+        return {
+            .dataFolder = folder.string(),
             .seed = 3,
             .server = std::string(kLoopback) + ":" + std::to_string(lines->port()),
             .webAddress = "http://" + std::string(kLoopback) + ":" + std::to_string(pages->port()),
-        });
+        };
+    }
+    void spoil(Mode mode) {
+        lines->setMode(mode);
+        pages->setMode(mode);
+    }
+
+    std::unique_ptr<LocalServer> server;
+    std::unique_ptr<FaultyProxy> lines;
+    std::unique_ptr<FaultyProxy> pages;
+};
+
+/// The game on a new farm, against a relayed local server of its own.
+class RoughConnectionTest : public ::testing::Test {
+protected:
+    RoughConnectionTest() : relay(data / "server") {
+        player = std::make_unique<ScriptPlayer>(relay.playerOptions(data / "game"));
         logs::setObserver([this](logs::Level level, std::string_view line) {
             if (level == logs::Level::error) errors.emplace_back(line);
         });
@@ -63,15 +90,15 @@ protected:
     ~RoughConnectionTest() override {
         logs::setObserver({});
         player.reset();
-        lines.reset();
-        pages.reset();
-        server->stop();
     }
 
+    // A stalled network answers nothing, so game time runs on while requests wait and the game's time-outs come.
     void spoil(Mode mode) {
-        lines->setMode(mode);
-        pages->setMode(mode);
+        relay.spoil(mode);
+        player->serverSilent(mode == Mode::stall);
     }
+
+    static double gameTime() { return Engine::instance().time().unscaledNow(); }
 
     // Taps whatever takes touches, as an impatient player does while the network fails.
     void tapAround(unsigned seed) {
@@ -103,9 +130,7 @@ protected:
     }
 
     TempFolder data;
-    std::unique_ptr<LocalServer> server;
-    std::unique_ptr<FaultyProxy> lines;
-    std::unique_ptr<FaultyProxy> pages;
+    RelayedServer relay;
     std::unique_ptr<ScriptPlayer> player;
     std::vector<std::string> errors;
 };
@@ -131,6 +156,32 @@ TEST_F(RoughConnectionTest, EveryOverlayComesDownOnceTheNetworkMends) {
                            [&answered](auto error, auto) { answered = !error; });
     for (int second = 0; second < 30 && !answered; ++second) player->wait(1);
     EXPECT_TRUE(answered);
+}
+
+TEST_F(RoughConnectionTest, GameTimeStandsStillWhileTheServerTakesItsTimeToAnswer) {
+    spoil(Mode::lag);
+    const double asked = gameTime();
+    bool answered = false;
+    GameServer::statsQuery({MorVaneLogin::StatsAction::earn, "coin", 1},
+                           [&answered](auto error, auto) { answered = !error; });
+    for (int frame = 0; frame < 3 && !answered; ++frame) player->wait(1.0 / ScriptPlayer::kFramesPerSecond);
+    EXPECT_TRUE(answered) << "a slow answer reached the game only after its own time-out";
+    EXPECT_LT(gameTime() - asked, 0.1) << "game time ran on while the answer was on its way";
+}
+
+TEST(ServerHangTest, AServerThatNeverAnswersFailsAtOnceSayingWhatWaited) {
+    TempFolder data;
+    RelayedServer relay(data / "server");
+    relay.spoil(Mode::stall);
+    ScriptPlayer::Options options = relay.playerOptions(data / "game");
+    options.hangSeconds = 0.5;
+    try {
+        ScriptPlayer player(options);
+        player.run("until loginRegister");
+        ADD_FAILURE() << "the title showed with a silent server";
+    } catch (const ServerHang& hang) {
+        EXPECT_NE(std::string(hang.what()).find("had no answer after"), std::string::npos) << hang.what();
+    }
 }
 
 }  // namespace
