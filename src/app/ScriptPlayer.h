@@ -56,7 +56,6 @@ public:
         double hangSeconds = 180;
     };
 
-
     explicit ScriptPlayer(Options options);
     ~ScriptPlayer();
 

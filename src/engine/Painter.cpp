@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/Screen.h"
 
@@ -13,13 +14,15 @@ namespace {
 
 // How far a picture's size on the screen may stray from its own and still count as the same.
 constexpr float kSamePixels = 0.5f;
-// The sides of the largest textured tiles the software renderer is given, in pixels: for a magnified picture, and
-// for any other.
-constexpr float kLargestTile = 128;
-constexpr float kLargestPlainTile = 512;
-// A picture shown this many times larger than its pixels counts as magnified.
-constexpr float kMagnified = 2;
 constexpr std::uint8_t kOpaque = 255;
+// SDL 2.26's software renderer finds a textured triangle's texels through the product of the triangle's doubled
+// area, in half pixels, and a corner's texel coordinate, in 32-bit integers: past 2^31 the product wraps, and the
+// renderer reads far outside the texture, which crashes when that memory is not mapped. A textured triangle whose
+// area in pixels times its largest texel coordinate comes to more than this is cut in pieces first (half the limit,
+// for the renderer's own rounding).
+constexpr double kLargestTexelArea = double(1u << 31) / 8 / 2;
+// Each cut quarters a triangle; this many cuts bring any triangle within the screen's reach down to a few pixels.
+constexpr int kDeepestCut = 16;
 
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
@@ -63,8 +66,13 @@ Vec2 Painter::uvAt(const Picture& picture, Vec2 fraction) const {
 }
 
 void Painter::use(SDL_Texture* texture) {
-    if (texture != texture_) flush();
+    if (texture == texture_) return;
+    flush();
     texture_ = texture;
+    int width = 0;
+    int height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    textureSize_ = {width, height};
 }
 
 void Painter::flush() {
@@ -145,19 +153,57 @@ void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, C
     std::array<Vec2, 4> uvs{uvAt(picture, {uvMin.x, uvMax.y}), uvAt(picture, {uvMax.x, uvMax.y}),
                             uvAt(picture, {uvMax.x, uvMin.y}), uvAt(picture, {uvMin.x, uvMin.y})};
     if (!clipUpright(pixels, uvs)) return;
-    if (picture.texture && upright(pixels)) {
-        if (const float side = tileSide(picture.texture, pixels, uvs); side > 0) {
-            tile(pixels, uvs, tint, side);
-            return;
-        }
-    }
     quad(pixels, uvs, tint);
 }
 
 void Painter::quad(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint) {
+    std::array<Vertex, 4> corners;
+    for (std::size_t i = 0; i < pixels.size(); ++i) corners[i] = pixelVertex(pixels[i], tint, uvs[i]);
+    if (!fitsRenderer(corners[0], corners[1], corners[2]) || !fitsRenderer(corners[0], corners[2], corners[3])) {
+        add(corners[0], corners[1], corners[2]);
+        add(corners[0], corners[2], corners[3]);
+        return;
+    }
     const int base = static_cast<int>(vertices_.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) vertices_.push_back(pixelVertex(pixels[i], tint, uvs[i]));
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + corner);
+}
+
+bool Painter::fitsRenderer(const Vertex& a, const Vertex& b, const Vertex& c) const {
+    if (!texture_) return true;
+    const double area = std::abs(double(b.x - a.x) * double(c.y - a.y) - double(c.x - a.x) * double(b.y - a.y)) / 2;
+    const double largest = std::max(double(std::max({a.u, b.u, c.u})) * textureSize_.x,
+                                    double(std::max({a.v, b.v, c.v})) * textureSize_.y);
+    return area * std::max(largest, 1.0) <= kLargestTexelArea;
+}
+
+// A triangle too large for the renderer goes as the four triangles between its sides' middles, each a quarter of
+// it; those that lie wholly off the drawing area are left out, so a triangle reaching far beyond it costs little.
+void Painter::add(const Vertex& a, const Vertex& b, const Vertex& c, int depth) {
+    const Rect box{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                   {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+    if (!std::isfinite(box.min.x) || !std::isfinite(box.min.y) || !std::isfinite(box.max.x) ||
+        !std::isfinite(box.max.y) || !box.overlaps(area_))
+        return;
+    if (!fitsRenderer(a, b, c)) {
+        if (depth >= kDeepestCut) return;
+        const Vertex ab = midway(a, b);
+        const Vertex bc = midway(b, c);
+        const Vertex ca = midway(c, a);
+        for (const auto& [p, q, r] :
+             {std::array{a, ab, ca}, std::array{ab, b, bc}, std::array{ca, bc, c}, std::array{ab, bc, ca}})
+            add(p, q, r, depth + 1);
+        return;
+    }
+    const int base = static_cast<int>(vertices_.size());
+    for (const Vertex& corner : {a, b, c}) vertices_.push_back(corner);
+    for (int corner = 0; corner < 3; ++corner) indices_.push_back(base + corner);
+}
+
+Painter::Vertex Painter::midway(const Vertex& a, const Vertex& b) {
+    const auto mean = [](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>((p + q + 1) / 2); };
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2, mean(a.r, b.r),  mean(a.g, b.g),
+            mean(a.b, b.b),  mean(a.a, b.a),  (a.u + b.u) / 2, (a.v + b.v) / 2};
 }
 
 bool Painter::upright(const std::array<Vec2, 4>& pixels) {
@@ -165,42 +211,8 @@ bool Painter::upright(const std::array<Vec2, 4>& pixels) {
            pixels[1].x == pixels[2].x;
 }
 
-// The software renderer misreads the texture of a large triangle, past the picture and even past the texture's
-// memory, and the more so the more the triangle magnifies its part of the picture: such a picture goes as tiles
-// small enough for it. Says the side of the tiles, or 0 for a picture that goes whole.
-float Painter::tileSide(SDL_Texture* texture, const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs) {
-    int width = 0;
-    int height = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return 0;
-    const Vec2 shown = glm::abs(pixels[2] - pixels[0]);
-    const Vec2 texels = glm::abs(uvs[2] - uvs[0]) * Vec2(width, height);
-    const bool magnified = shown.x > kMagnified * texels.x || shown.y > kMagnified * texels.y;
-    const float side = magnified ? kLargestTile : kLargestPlainTile;
-    return shown.x > side || shown.y > side ? side : 0;
-}
-
-void Painter::tile(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint, float side) {
-    const Vec2 size = glm::abs(pixels[2] - pixels[0]);
-    const int across = std::max(1, static_cast<int>(std::ceil(size.x / side)));
-    const int down = std::max(1, static_cast<int>(std::ceil(size.y / side)));
-    const auto point = [&](float s, float t) {
-        return Vec2(glm::mix(pixels[0].x, pixels[1].x, s), glm::mix(pixels[0].y, pixels[3].y, t));
-    };
-    const auto uv = [&](float s, float t) { return uvs[0] + (uvs[1] - uvs[0]) * s + (uvs[3] - uvs[0]) * t; };
-    for (int row = 0; row < down; ++row) {
-        const float t0 = static_cast<float>(row) / static_cast<float>(down);
-        const float t1 = static_cast<float>(row + 1) / static_cast<float>(down);
-        for (int column = 0; column < across; ++column) {
-            const float s0 = static_cast<float>(column) / static_cast<float>(across);
-            const float s1 = static_cast<float>(column + 1) / static_cast<float>(across);
-            quad({point(s0, t0), point(s1, t0), point(s1, t1), point(s0, t1)},
-                 {uv(s0, t0), uv(s1, t0), uv(s1, t1), uv(s0, t1)}, tint);
-        }
-    }
-}
-
-// The software renderer reads the texture wrongly, even beyond it, for the parts of a triangle that lie far off
-// the screen; an upright picture is therefore cut to the screen here, its texture coordinates with it.
+// An upright picture is cut to the drawing area here, its texture coordinates with it, so that the renderer is
+// given only what shows: for a picture far larger than the screen, a few pieces instead of many.
 bool Painter::clipUpright(std::array<Vec2, 4>& pixels, std::array<Vec2, 4>& uvs) const {
     const bool upright = pixels[0].y == pixels[1].y && pixels[3].y == pixels[2].y && pixels[0].x == pixels[3].x &&
                          pixels[1].x == pixels[2].x;
@@ -270,9 +282,7 @@ void Painter::triangle(const Picture& picture, const Rect& where, Color tint, Ve
         const Vec2 fraction = (point - where.min) / size;
         return uvAt(picture, {fraction.x, 1 - fraction.y});
     };
-    const int base = static_cast<int>(vertices_.size());
-    for (const Vec2 point : {a, b, c}) vertices_.push_back(vertex(point, tint, uv(point)));
-    for (int corner = 0; corner < 3; ++corner) indices_.push_back(base + corner);
+    add(vertex(a, tint, uv(a)), vertex(b, tint, uv(b)), vertex(c, tint, uv(c)));
 }
 
 void Painter::drawFilled(const Picture& picture, const Rect& where, FillMethod method, float amount, bool reversed,

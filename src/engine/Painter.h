@@ -68,15 +68,19 @@ private:
     /// Cuts an upright quad to the drawing area; false when nothing of it is left.
     bool clipUpright(std::array<Vec2, 4>& pixels, std::array<Vec2, 4>& uvs) const;
     static bool upright(const std::array<Vec2, 4>& pixels);
-    static float tileSide(SDL_Texture* texture, const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs);
-    void tile(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint, float side);
     void quad(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Color tint);
+    /// Whether the software renderer can draw the triangle from the current texture without overflowing.
+    bool fitsRenderer(const Vertex& a, const Vertex& b, const Vertex& c) const;
+    /// Adds a triangle, in pieces when it would not fit the renderer whole.
+    void add(const Vertex& a, const Vertex& b, const Vertex& c, int depth = 0);
+    static Vertex midway(const Vertex& a, const Vertex& b);
     Vec2 uvAt(const Picture& picture, Vec2 fraction) const;
     void triangle(const Picture& picture, const Rect& where, Color tint, Vec2 a, Vec2 b, Vec2 c);
 
     SDL_Renderer* renderer_;
     Rect area_;
     SDL_Texture* texture_ = nullptr;
+    Vec2 textureSize_{0};
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Rect> clips_;

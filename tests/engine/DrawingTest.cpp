@@ -311,3 +311,44 @@ TEST_F(DrawingTest, AWidePictureCoversWhatLiesBeneathOnlyWhereItIsOpaque) {
 
 }  // namespace
 }  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+// The software renderer overflows on a large textured triangle and reads far outside its texture; the painter gives
+// it pieces small enough, so a large turned picture shows its own pixels wherever it lies.
+TEST_F(DrawingTest, ALargeTurnedPictureShowsItsOwnPixels) {
+    art.write("Art/halves.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1400\">"
+              "<rect x=\"0\" y=\"0\" width=\"500\" height=\"1400\" fill=\"#EF6F5B\"/>"
+              "<rect x=\"500\" y=\"0\" width=\"500\" height=\"1400\" fill=\"#5CB8F0\"/></svg>");
+    constexpr float kTurn = 30;
+    const Vec2 centre = Screen::size() / 2.0f;
+    for (const Vec2 place : {Vec2(0), Vec2(6, -9)}) {  // on the middle of the screen, and reaching past two edges
+        SCOPED_TRACE(place.x);
+        Sprite& turned = sprite("Art/halves.svg", {place.x, place.y, 0});
+        turned.transform().setLocalRotation(kTurn);
+        const Image shot = display->capture();
+        const float angle = kTurn * kPi / 180;
+        const Vec2 middle = centre + place * 70.0f;
+        int wrong = 0;
+        int seen = 0;
+        for (float across = -450; across <= 450; across += 50) {
+            if (std::abs(across) < 50) continue;
+            for (float up = -650; up <= 650; up += 50) {
+                const Vec2 at = middle + Vec2(across * std::cos(angle) - up * std::sin(angle),
+                                              across * std::sin(angle) + up * std::cos(angle));
+                if (at.x < 1 || at.y < 1 || at.x > Screen::width() - 1 || at.y > Screen::height() - 1) continue;
+                ++seen;
+                wrong += colourAt(shot, at) != (across < 0 ? kRed : kBlue);
+            }
+        }
+        EXPECT_GT(seen, 100);
+        EXPECT_EQ(wrong, 0) << "of " << seen << " points on the picture";
+        turned.gameObject().destroy();
+        frame();
+    }
+}
+
+}  // namespace
+}  // namespace ovandrel
