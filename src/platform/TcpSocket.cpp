@@ -11,13 +11,17 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace ovandrel {
@@ -37,6 +41,21 @@ struct Address {
 
 std::string systemError(int code) {
     return std::strerror(code);
+}
+
+// The names that a lookup of `host` asks the resolver for, with its flags. "localhost" is the loopback address by
+// definition, as the web client also has it, whether or not the system's hosts file names it: a machine without
+// one would otherwise ask a name server, or fail.
+std::vector<std::pair<std::string, int>> namesFor(const std::string& host) {
+    const auto lowered = [](std::string text) {
+        for (char& each : text) each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
+        return text;
+    };
+    const std::string name = lowered(host);
+    const std::string_view suffix = ".localhost";
+    if (name == "localhost" || (name.size() > suffix.size() && name.ends_with(suffix)))
+        return {{"127.0.0.1", AI_NUMERICHOST}, {"::1", AI_NUMERICHOST}};
+    return {{host, 0}};
 }
 
 }  // namespace
@@ -96,18 +115,23 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
             std::vector<Address> addresses;
         };
         auto lookup = std::make_shared<Lookup>();
-        std::thread([self = shared_from_this(), lookup, host, service = std::to_string(port)] {
-            addrinfo hints{};
-            hints.ai_family = AF_UNSPEC;
-            hints.ai_socktype = SOCK_STREAM;
-            addrinfo* found = nullptr;
-            const int status = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
+        std::thread([self = shared_from_this(), lookup, names = namesFor(host), service = std::to_string(port)] {
+            int status = 0;
             std::vector<Address> addresses;
-            for (addrinfo* each = found; each; each = each->ai_next) {
-                const auto* bytes = reinterpret_cast<const unsigned char*>(each->ai_addr);
-                addresses.push_back({each->ai_family, {bytes, bytes + each->ai_addrlen}});
+            for (const auto& [name, flags] : names) {
+                addrinfo hints{};
+                hints.ai_family = AF_UNSPEC;
+                hints.ai_socktype = SOCK_STREAM;
+                hints.ai_flags = flags;
+                addrinfo* found = nullptr;
+                status = ::getaddrinfo(name.c_str(), service.c_str(), &hints, &found);
+                for (addrinfo* each = found; each; each = each->ai_next) {
+                    const auto* bytes = reinterpret_cast<const unsigned char*>(each->ai_addr);
+                    addresses.push_back({each->ai_family, {bytes, bytes + each->ai_addrlen}});
+                }
+                if (found) ::freeaddrinfo(found);
             }
-            if (found) ::freeaddrinfo(found);
+            if (!addresses.empty()) status = 0;
             const std::lock_guard lock(self->mutex);
             lookup->done = true;
             lookup->status = status;

@@ -92,6 +92,15 @@ TEST(TcpSocket, ServerClosingIsAnEmptyReceiveAndEndsTheConnection) {
     EXPECT_FALSE(socket.connected());
 }
 
+// The loopback's names need no hosts file and no name server.
+TEST(TcpSocket, LocalhostAndTheNamesBelowItAreTheLoopback) {
+    for (const char* name : {"LocalHost", "game.localhost"}) {
+        Listener server;
+        TcpSocket socket;
+        EXPECT_EQ(socket.connect(name, server.port(), 5s), "") << name;
+    }
+}
+
 TEST(TcpSocket, RefusedConnectionFailsAtOnce) {
     Listener server;
     const int port = server.port();
