@@ -28,6 +28,7 @@
 #include "widgets/AndroidQuitDialog.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/DialogWindow.h"
+#include "widgets/LogTab.h"
 #include "widgets/NameTagLabel.h"
 #include "widgets/OpenPanelButton.h"
 #include "widgets/TextEffect.h"
@@ -92,6 +93,8 @@ void FarmController::LogTab(const std::string& text) {
 
 void FarmController::awake() {
     _instance = this;
+    // The log outlives the farm and its restarts, so the diary reads it straight from here.
+    LogTab::setSource([] { return logs_(); });
     SheepList::nameTag.connect(bound(&FarmController::addNameTag));
     SaveData::updateHUD.connect(bound(&FarmController::updateHUD));
     SheepEvents::inspect.connect(bound(&FarmController::Observe));

@@ -31,10 +31,22 @@ constexpr int kIdle = 1;
 // The picture shown with a shared farm, on the maker's site.
 constexpr const char* kSharePicture = "/images/ovandrel2-share.png";
 
+// The server's refusal of a social account that another farm is linked to already.
+constexpr const char* kAlreadyBound = "Account already bound";
+
 struct Stat {
     const char* key;
     int value;
 };
+
+// What became of a link, for the player: the network now linked, or why not, a refusal included.
+void tellBinding(const OptionalText& error, const char* network) {
+    if (!error) {
+        TextEffect::Notice(Language::filled(Language::text("bindDone"), "NN", Language::text(network)));
+        return;
+    }
+    TextEffect::QueueRed(Language::text(error->find(kAlreadyBound) != std::string::npos ? "bindTaken" : "bindFailed"));
+}
 
 }  // namespace
 
@@ -189,11 +201,13 @@ void OvanderProfile::bindG() {
 void OvanderProfile::fbBound(OptionalText error, OptionalText) {
     Loading::Hide();
     if (!error) setShown(fbBindButton_, false);
+    tellBinding(error, "fbLogin");
 }
 
 void OvanderProfile::GBound(OptionalText error, OptionalText) {
     Loading::Hide();
     if (!error) setShown(gBindButton_, false);
+    tellBinding(error, "googleLogin");
 }
 
 void OvanderProfile::shareFB() {

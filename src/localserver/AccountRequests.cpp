@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "localserver/FarmRecords.h"
 #include "localserver/Refusal.h"
+#include "localserver/Seasons.h"
 #include "localserver/Secrets.h"
 #include "localserver/ServerClock.h"
 
@@ -130,10 +131,13 @@ Account create(ServerRequest& request, const std::string& column, const std::str
     return account;
 }
 
-/// The server's texts for a language, as the JSON text the client merges into its own.
+/// The server's texts for a language, as the JSON text the client merges into its own, with the season of the day.
 std::string supplement(const ServerRequest& request, const std::string& lang) {
-    const Json texts = request.catalogue.texts()[lang];
-    return texts.isObject() ? texts.dump() : "";
+    // A copy: the catalogue's texts serve every request.
+    Json texts = request.catalogue.texts()[lang].clone();
+    if (!texts.isObject()) return "";
+    texts.set("evnt", seasonAt(request.now));
+    return texts.dump();
 }
 
 /// The reply that opens the session: the player, the farm and every catalogue.

@@ -7,7 +7,6 @@
 #include "flow/OvandarRegister.h"
 #include "flow/PassPanel.h"
 #include "flow/RecoverPanel.h"
-#include "flow/SignInSheet.h"
 #include "scenes/SceneParts.h"
 #include "ui/Label.h"
 #include "ui/TextInput.h"
@@ -22,7 +21,6 @@ constexpr Vec2 kPanelSize{600, 640};
 constexpr Vec2 kAlertSize{600, 460};
 constexpr float kInner = 520;
 constexpr Vec2 kWideButton{360, Theme::kButtonHeight};
-constexpr Vec2 kHalfButton{240, Theme::kButtonHeight};
 constexpr Vec2 kInput{kInner, 80};
 constexpr std::size_t kIdLimit = 11;
 constexpr std::size_t kPasswordLimit = 32;
@@ -111,26 +109,6 @@ GameObject& BootPanels::oldVersionAlert(Transform& root, OvandarInit& boot) {
     Theme::ButtonParts update =
         SceneParts::button(panel.content, "download", Colour::blue, kWideButton, "download", {0, -120});
     update.button.clicked.connect(bindTo(boot, &OvandarInit::DownloadNewVersion));
-    return panel.object;
-}
-
-GameObject& BootPanels::signInSheet(Transform& root) {
-    Theme::PanelParts panel = hiddenPanel(root, "signInSheet", kPanelSize, "fbLogin", false);
-    // Four lines of the note in the longest language, and the caption and the box for the name below them.
-    Label& standIn = note(panel.content, "standInNote", "standInNote", 150, 180);
-    standIn.setColor(Theme::kTextSoft);
-    SceneParts::text(panel.content, "signInCaption", "nameHint", Theme::kSmallText, {kInner, 36}, {0, 72});
-    TextInput& name = SceneParts::inputBox(panel.content, "signInName", kInput, {0, 0});
-    name.setLimit(SceneParts::kNameLimit);
-    SignInSheet& sheet = panel.object.addComponent<SignInSheet>();
-    sheet.setParts(panel.title, name);
-    Theme::ButtonParts ok =
-        SceneParts::button(panel.content, "signInOk", Colour::green, kHalfButton, "ok", {130, -170});
-    ok.button.clicked.connect(bindTo(sheet, &SignInSheet::accept));
-    Theme::ButtonParts cancel =
-        SceneParts::button(panel.content, "signInCancel", Colour::cream, kHalfButton, "close", {-130, -170});
-    cancel.button.clicked.connect(bindTo(sheet, &SignInSheet::cancel));
-    sheet.install();
     return panel.object;
 }
 

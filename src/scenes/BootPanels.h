@@ -7,8 +7,8 @@ namespace ovandrel {
 class OvandarInit;
 class Transform;
 
-/// The panels of the title scene: the new account's pass, the recovery, the name entry, the two alerts and the
-/// desktop's sign-in sheet. Each starts hidden.
+/// The panels of the title scene: the new account's pass, the recovery, the name entry, the two alerts. Each starts
+/// hidden.
 class BootPanels {
 public:
     /// The id and password of a new account, with a snapshot button; `passClose` closes it.
@@ -21,7 +21,6 @@ public:
     static GameObject& offlineAlert(Transform& root, OvandarInit& boot);
     /// A newer version is out; its button opens the download page.
     static GameObject& oldVersionAlert(Transform& root, OvandarInit& boot);
-    static GameObject& signInSheet(Transform& root);
 };
 
 }  // namespace ovandrel

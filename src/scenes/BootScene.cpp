@@ -10,6 +10,7 @@
 #include "flow/SceneController.h"
 #include "scenes/BootPanels.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SystemSheets.h"
 #include "ui/Anchor.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
@@ -123,8 +124,7 @@ void buildBootScene(Scene& scene) {
     GameObject& offline = BootPanels::offlineAlert(root, boot);
     GameObject& oldVersion = BootPanels::oldVersionAlert(root, boot);
     SceneParts::loadingOverlay(root);
-    // The sign-in stands for a system sheet, which opens over the busy overlay of the login that asked for it.
-    BootPanels::signInSheet(root);
+    addSystemSheets(root);
     SceneParts::noticeService();
 
     boot.setParts({.versionLB = versionLabel,

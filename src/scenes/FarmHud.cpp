@@ -10,6 +10,7 @@
 #include "scenes/RenameWindow.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/SystemSheets.h"
 #include "scenes/Theme.h"
 #include "scenes/WidgetTemplates.h"
 #include "ui/Anchor.h"
@@ -151,13 +152,14 @@ GameObject& addSettingsButton(Transform& hud) {
     return corner;
 }
 
-// The speaker's window, the confirmation and the busy overlay lie over the display and its panels; notices over
-// everything.
+// The speaker's window, the confirmation, the busy overlay and the system's sheets lie over the display and its
+// panels; notices over everything.
 void addSharedWidgets(Transform& interface) {
     if (!Templates::has(WidgetTemplates::kConfirmation)) WidgetTemplates::add();
     Templates::instantiate(WidgetTemplates::kDialog, Vec3(0), &interface);
     Templates::instantiate(WidgetTemplates::kConfirmation, Vec3(0), &interface);
     SceneParts::loadingOverlay(interface);
+    addSystemSheets(interface);
     SceneParts::noticeService();
 }
 

@@ -7,15 +7,26 @@
 #include "engine/GameObject.h"
 #include "flow/tutorial/ReplayButton.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SocialLayout.h"
 #include "scenes/Theme.h"
 #include "ui/Label.h"
+#include "ui/TextList.h"
 #include "ui/UiSprite.h"
+#include "widgets/ButtonRadioSwitchPanel.h"
+#include "widgets/LogTab.h"
+#include "widgets/OpenSiblingPanel.h"
 
 namespace ovandrel {
 namespace {
 
-constexpr Vec2 kPanelSize{640, 940};
+constexpr Vec2 kPanelSize{640, 1080};
 constexpr float kInner = kPanelSize.x - 2 * Theme::kPadding - 24;
+
+// The tabs of the missions and of the farm diary across the top, each page below them.
+constexpr float kTabsAt = 420;
+constexpr float kPageAt = -70;
+constexpr Vec2 kDiarySize{kInner, 800};
+constexpr float kDiaryAt = -20;
 
 // The mission card at the top, the replay heading and the grid of replays below it, from the content's centre.
 constexpr Vec2 kCardSize{kInner, 330};
@@ -65,12 +76,59 @@ GameObject& missionCard(Transform& content, MissionTab& tab) {
                         kQuestlogSize, {0, kQuestlogAt});
 }
 
+// The farm log as it stands each time the page opens, in a well that scrolls; a quiet line while it is empty.
+GameObject& diaryPage(Transform& parent) {
+    GameObject& page = SceneParts::placed(parent, "diaryPage", {0, kPageAt});
+    Transform& inside = page.transform();
+    GameObject& well = SceneParts::placed(inside, "diaryWell", {0, kDiaryAt});
+    Theme::sprite(well, "card", kDiarySize + Vec2(16, 16));
+    Label& empty = SceneParts::text(inside, "diaryEmpty", "farmLogEmpty", Theme::kBodyText, {kDiarySize.x - 48, 120},
+                                    {0, kDiaryAt});
+    empty.setColor(Theme::kTextSoft);
+    SocialLayout::List log = SocialLayout::scrollList(inside, "diaryLog", kDiarySize - Vec2(16, 16), {0, kDiaryAt});
+    Label& lines = Theme::label(log.object.transform(), "diaryText", "", Theme::kBodyText, {kDiarySize.x - 48, 0});
+    lines.transform().setLocalPosition({0, (kDiarySize.y - 16) / 2, 0});
+    lines.setAlignment(TextAlign::left);
+    lines.setMarkup(false);
+    TextList& list = log.object.addComponent<TextList>();
+    list.setLabel(lines);
+    LogTab& tab = log.object.addComponent<LogTab>();
+    tab.setTextList(list);
+    tab.setEmptyNote(empty.gameObject());
+    return page;
+}
+
+// Two tabs that switch between the pages; the missions show first each time the panel opens.
+void addTabs(Transform& content, GameObject& panel, GameObject& missions, GameObject& diary) {
+    Theme::TabParts row = Theme::tabs(content, "missionTabs", kInner, {"", ""});
+    row.row.transform().setLocalPosition({0, kTabsAt, 0});
+    const std::array<std::pair<const char*, GameObject*>, 2> pages{{{"missions", &missions}, {"farmLog", &diary}}};
+    std::array<ButtonRadioSwitchPanel*, 2> switches{};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        Theme::ButtonParts& each = row.tabs[i];
+        each.object.setName(std::string(pages[i].first) + "Tab");
+        SceneParts::localize(each.label, pages[i].first);
+        each.label.setOverflow(Overflow::shrinkContent);
+        // The tab shows its page itself, on press.
+        each.button.destroy();
+        auto& radio = each.object.addComponent<ButtonRadioSwitchPanel>();
+        radio.activeSprite = Theme::tabOn();
+        radio.inactiveSprite = Theme::tabOff();
+        radio.setParts(each.face, *pages[i].second);
+        switches[i] = &radio;
+    }
+    switches[0]->setSiblings({switches[1]});
+    switches[1]->setSiblings({switches[0]});
+    panel.addComponent<OpenSiblingPanel>().setDefaultButton(*switches[0]);
+}
+
 }  // namespace
 
 GameObject& addMissionPanel(Transform& panels) {
     Theme::PanelParts parts = Theme::panel(panels, "missionPanel", kPanelSize, "");
     SceneParts::localize(parts.title, "missions");
-    Transform& content = parts.content;
+    GameObject& missions = SceneParts::placed(parts.content, "missionPage", {0, kPageAt});
+    Transform& content = missions.transform();
     MissionTab& tab = parts.object.addComponent<MissionTab>();
 
     tab.replayButtons[MissionTab::kMissionSlot] = missionCard(content, tab);
@@ -89,6 +147,7 @@ GameObject& addMissionPanel(Transform& panels) {
                          Theme::ButtonColour::cream, {kReplayWidth, Theme::kButtonHeight}, at);
     }
 
+    addTabs(parts.content, parts.object, missions, diaryPage(parts.content));
     parts.object.setActive(false);
     return parts.object;
 }

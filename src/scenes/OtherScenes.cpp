@@ -9,6 +9,7 @@
 #include "flow/SceneNumbers.h"
 #include "flow/SkipTerms.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SystemSheets.h"
 #include "state/SettingData.h"
 #include "state/SoundSettings.h"
 #include "state/TextAsset.h"
@@ -74,6 +75,7 @@ void buildIntroScene(Scene& scene) {
     scroll.finishWaitTime = kStoryHold;
     scroll.fadeSpeed = kStoryFade;
     scroll.nextScene = kProgressScene;
+    addSystemSheets(root);
 }
 
 void buildProgressScene(Scene& scene) {
@@ -114,6 +116,7 @@ void buildProgressScene(Scene& scene) {
     start.button.clicked.connect(bindTo(terms.object, [&terms = terms.object] { terms.setActive(false); }));
     // Hidden until the page's start shows it to a Japanese device, so that nobody else can touch it meanwhile.
     terms.object.setActive(false);
+    addSystemSheets(root);
 }
 
 // The sound objects stay for the whole run under their volume settings; a copy brought by a later boot removes itself.

@@ -163,7 +163,7 @@ std::vector<ItemOffer> decorationOffers() {
     std::vector<ItemOffer> offers;
     auto add = [&offers](std::string id, std::string art) { offers.push_back({FarmItem::doll, std::move(id), art}); };
     for (const char* id : {"POT01", "POT02", "POT03", "TREE01", "TREE02", "TREE03", "TREE04", "TREE05", "TREE06",
-                           "TREE07", "FENCE02", "GROUND01"})
+                           "TREE07", "FENCE02", "GROUND01", "STATUE01", "STATUE02"})
         add(id, std::string("Art/Decorations/") + id + ".svg");
     add("CHAR_ALEX", "Art/Characters/Portraits/alex.svg");
     add("CHAR_ED", "Art/Characters/Portraits/edward.svg");

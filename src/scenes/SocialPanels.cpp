@@ -51,7 +51,8 @@ void addSocialPanels(const FarmInterface& farm) {
     GameObject& mail = addMailBox(farm.panels);
     GameObject& rankings = addLeaderboardPanel(farm.panels);
     GameObject& helpdesk = addHelpdeskPanel(farm.panels);
-    hudButton(farm, "mail").setTarget(&mail);
+    OpenPanelButton& mailButton = hudButton(farm, "mail");
+    mailButton.setTarget(&mail);
 
     addColumn(farm.hud, "collectionButtons", Anchor::kTopRight, kRightColumn,
               {{"trophies", "trophy", trophies}, {"gallery", "gallery", gallery}});
@@ -61,6 +62,8 @@ void addSocialPanels(const FarmInterface& farm) {
     if (FarmController* controller = farm.hud.gameObject().getComponent<FarmController>()) {
         controller->parts().mailPanel = &mail;
         controller->parts().trophyPanel = &trophies;
+        // Mail that reached the server while the player was on the farm is fetched when the box is opened.
+        mailButton.opened.connect(bindTo(*controller, &FarmController::mailrefresh));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/BuildSettings.h"
 #include "base/Log.h"
+#include "engine/Resources.h"
 #include "platform/PngCodec.h"
 #include "server/GameServer.h"
 #include "server/GameServerState.h"
@@ -12,6 +13,7 @@
 namespace ovandrel::MorVaneLogin {
 namespace {
 
+// The picture that goes with a share, packaged with the game's resources.
 constexpr const char* kShareIcon = "Icon/P2BLOLGg1024x1024.png";
 constexpr double kSecondsPerDay = 86400;
 
@@ -86,10 +88,9 @@ Routine GameServer::loadPicture(std::string fbid, MorVanePictureCallback callbac
 }
 
 void GameServer::shareToFB(std::string, std::string, std::string, std::string, std::string) {
-    Platform& services = MorvaneConnection::platform();
-    const auto bytes = services.files.read(kShareIcon);
+    const auto bytes = Resources::read(kShareIcon);
     const RgbaImage icon = bytes ? PngCodec::decode(*bytes).value_or(RgbaImage{}) : RgbaImage{};
-    services.sharing.share(icon, [](const std::string& error) {
+    MorvaneConnection::platform().sharing.share(icon, [](const std::string& error) {
         if (error.empty())
             logs::info("Sharing started ");
         else

@@ -1,8 +1,6 @@
 #include "widgets/ConfirmationWindow.h"
 
 #include "engine/GameObject.h"
-#include "platform/Platform.h"
-#include "platform/desktop/WindowAlerts.h"
 #include "ui/Label.h"
 #include "ui/UiSprite.h"
 
@@ -20,22 +18,6 @@ void ConfirmationWindow::setParts(const Parts& parts) {
 
 void ConfirmationWindow::awake() {
     _instance = *this;
-    presentAlerts();
-}
-
-void ConfirmationWindow::presentAlerts() {
-    if (!Platform::installed()) return;
-    auto* alerts = dynamic_cast<WindowAlerts*>(&Platform::current().alerts);
-    if (!alerts) return;
-    alerts->setPresenter([](const Alert& alert, Callback<bool> answer) {
-        ConfirmationWindow* asking = instance();
-        // A question of the game's own that is still open keeps the window; the system's dialog gives way.
-        if (!asking || asking->open()) {
-            answer(false);
-            return;
-        }
-        asking->ask(alert.title + "\n" + alert.message, "", "", false, false, std::move(answer));
-    });
 }
 
 void ConfirmationWindow::onDestroy() {

@@ -16,8 +16,7 @@ class UiSprite;
 
 /// The one yes-or-no question of the game, asked before anything that costs currency or cannot be undone: plainly,
 /// or with the price beside a coin or gem. The answer goes to the caller's callback once the window has closed.
-/// A second question while one is open replaces it; only its callback is answered. On a desktop the system's
-/// dialogs, such as the back key's offer to quit, are asked in it too.
+/// A second question while one is open replaces it; only its callback is answered.
 class ConfirmationWindow : public Component {
 public:
     struct Parts {
@@ -46,8 +45,6 @@ protected:
     void onDestroy() override;
 
 private:
-    /// Makes this window the one that asks the desktop's dialogs, while it lasts.
-    static void presentAlerts();
     void ask(const std::string& plain, const std::string& priced, const std::string& price, bool coin, bool gem,
              GenericCallback<bool> callback);
 

@@ -1,5 +1,6 @@
 #include "widgets/LogTab.h"
 
+#include "engine/GameObject.h"
 #include "ui/TextList.h"
 
 namespace ovandrel {
@@ -16,16 +17,28 @@ void LogTab::setSource(LogSource logs) {
     source() = std::move(logs);
 }
 
-void LogTab::start() {
+void LogTab::setTextList(TextList& list) {
+    textlist = list;
+}
+
+void LogTab::setEmptyNote(GameObject& note) {
+    emptyNote = note;
+}
+
+void LogTab::onEnable() {
+    if (TextList* list = textlist.get()) list->clear();
     startRoutine(fill());
 }
 
 Routine LogTab::fill() {
     // The list lays itself out in its first frame; lines go in after it.
     co_await nextFrame();
+    std::vector<std::string> lines = source() ? source()() : std::vector<std::string>();
+    if (GameObject* note = emptyNote.get()) note->setActive(lines.empty());
     TextList* list = textlist.get();
-    if (!list || !source()) co_return;
-    for (std::string& line : source()()) list->add(std::move(line));
+    if (!list) co_return;
+    list->clear();
+    for (std::string& line : lines) list->add(std::move(line));
 }
 
 }  // namespace ovandrel

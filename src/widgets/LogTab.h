@@ -9,10 +9,11 @@
 
 namespace ovandrel {
 
+class GameObject;
 class TextList;
 
 /// The tab that lists the farm log: what happened on the farm in this run of the game, oldest first, as it stood
-/// when the tab opened.
+/// when the tab opened. Each opening lists it afresh.
 class LogTab : public Component {
 public:
     using LogSource = std::function<std::vector<std::string>()>;
@@ -20,15 +21,18 @@ public:
     /// Where the farm log is kept; the farm's controller connects it.
     static void setSource(LogSource source);
 
-    void setTextList(TextList& list) { textlist = list; }
+    void setTextList(TextList& list);
+    /// What shows in place of the list while the log is empty.
+    void setEmptyNote(GameObject& note);
 
 protected:
-    void start() override;
+    void onEnable() override;
 
 private:
     Routine fill();
 
     Handle<TextList> textlist;
+    Handle<GameObject> emptyNote;
 };
 
 }  // namespace ovandrel

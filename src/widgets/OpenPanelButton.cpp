@@ -22,6 +22,7 @@ void OpenPanelButton::released() {
         _activePanel = *panel;
         panel->setActive(true);
         if (ButtonRadioSwitchPanel* tab = targetTab.get()) tab->onPress(true);
+        opened.emit();
     }
     WidgetSound::play(kClick);
 }

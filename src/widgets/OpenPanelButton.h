@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Handle.h"
+#include "base/Signal.h"
 #include "engine/GameObject.h"
 #include "widgets/PressTint.h"
 
@@ -19,6 +20,9 @@ public:
     static void Open(GameObject* target);
     /// The panel opened last; empty once that panel is gone.
     static GameObject* activePanel() { return _activePanel.get(); }
+
+    /// After the button has opened its panel: for what the panel's opening asks of others.
+    Signal<> opened;
 
 protected:
     void released() override;

@@ -8,13 +8,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "flow/FarmController.h"
 #include "flow/tutorial/OvanderTutorial.h"
 #include "platform/TempFolder.h"
 #include "scenes/GameScenes.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
 #include "ui/Label.h"
-#include "widgets/ConfirmationWindow.h"
 #include "widgets/OpenPanelButton.h"
 
 namespace ovandrel {
@@ -89,17 +89,59 @@ TEST_F(FarmSceneTest, TheZoneButtonsGoUpToThePlotsAndBackToWhereTheRanchWasLeft)
     EXPECT_NO_THROW(player.run("tap zoneUp")) << "the up button is back in its place";
 }
 
-TEST_F(FarmSceneTest, TheBackKeyAsksInTheWindowWhetherToLeaveTheFarm) {
-    player.run("back");
-    player.wait(0.5);
-    ASSERT_TRUE(ConfirmationWindow::instance()->open()) << "the offer to quit is drawn in the game's window";
-    EXPECT_EQ(GameObject::find("description")->getComponent<Label>()->text(),
-              Language::text("quitTitle") + "\n" + Language::text("quitMsg"));
-    player.run("tap no");
-    EXPECT_FALSE(ConfirmationWindow::instance()->open());
-    player.run("back");
-    player.wait(0.5);
-    EXPECT_TRUE(ConfirmationWindow::instance()->open()) << "and offered again at the next press";
+TEST_F(FarmSceneTest, TheBackKeyAsksInTheWindowInItsOwnWordsOnTheFarmAndAtTheTitleAfterALogout) {
+    auto shows = [](const char* name) {
+        const GameObject* object = GameObject::find(name);
+        return object && object->activeInHierarchy();
+    };
+    auto answer = [](const char* button) {
+        return GameObject::find(button)->transform().find("label")->gameObject().getComponent<Label>()->text();
+    };
+    auto asksToLeave = [&] {
+        player.run("back");
+        player.wait(0.5);
+        ASSERT_TRUE(shows("systemDialog")) << "the offer to quit is drawn in the game's window";
+        EXPECT_EQ(GameObject::find("systemDialog")
+                      ->transform()
+                      .find("banner/title")
+                      ->gameObject()
+                      .getComponent<Label>()
+                      ->text(),
+                  Language::text("quitTitle"));
+        EXPECT_EQ(GameObject::find("systemMessage")->getComponent<Label>()->text(), Language::text("quitMsg"));
+        EXPECT_EQ(answer("systemAccept"), Language::text("quitYes"));
+        EXPECT_EQ(answer("systemDecline"), Language::text("quitNo"));
+        player.run("tap systemDecline");
+        EXPECT_FALSE(shows("systemDialog"));
+    };
+    asksToLeave();
+    asksToLeave();  // and again at the next press
+    player.run("tap settings");
+    player.run("tap logout");
+    player.run("tap yes");
+    player.run("until loginRegister");
+    asksToLeave();
+    EXPECT_TRUE(shows("loginRegister")) << "staying keeps the title";
+}
+
+TEST_F(FarmSceneTest, TheMissionsFarmDiaryListsTheFarmLogAsItStandsAtEachOpening) {
+    auto diary = [this] {
+        player.run("tap mission");
+        EXPECT_TRUE(GameObject::find("missionPage")->activeInHierarchy()) << "the missions show first";
+        player.run("tap farmLogTab");
+        player.wait(0.5);
+        const std::string text = GameObject::find("diaryText")->getComponent<Label>()->text();
+        player.run("tap close");
+        return text;
+    };
+    FarmController::LogTab("A wolf came by in the night.");
+    player.run("read");
+    EXPECT_NE(diary().find("A wolf came by in the night."), std::string::npos);
+    FarmController::LogTab("Flora grew up.");
+    player.run("read");
+    const std::string later = diary();
+    EXPECT_NE(later.find("A wolf came by in the night."), std::string::npos);
+    EXPECT_NE(later.find("Flora grew up."), std::string::npos);
 }
 
 /// The farm's display on the narrowest, the design and the widest shapes that the game fills.

@@ -2,6 +2,7 @@
 
 #include "ShopFixture.h"
 #include "economy/shops/BuyItemTab.h"
+#include "farm/SnowPlacer.h"
 #include "farm/spawner/SheepSpawner.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
@@ -119,6 +120,21 @@ TEST_F(ItemShopTest, ABoughtTreeStandsAndAnOwnedOneIsTakenOffAndPutBackForNothin
     play("tap buyItem");
     EXPECT_EQ(save().activeTree, "TREE03");
     EXPECT_EQ(save().gem, 0);
+}
+
+TEST_F(ItemShopTest, EachStatueIsOfferedAndOneBoughtStandsOnTheRanchInPlaceOfTheOther) {
+    const auto coins = save().coin;
+    const auto gems = save().gem;
+    give(InGameCurrency::coin, 4000, "coin");
+    give(InGameCurrency::gem, 90, "gem");
+    buy("offerSTATUE01");
+    EXPECT_EQ(save().activeStatue, "STATUE01");
+    ASSERT_NE(SnowPlacer::instance()->statue(), nullptr) << "the statue stands on the ranch";
+    buy("offerSTATUE02");
+    EXPECT_EQ(save().activeStatue, "STATUE02");
+    EXPECT_EQ(save().coin, coins) << "each paid its price";
+    EXPECT_EQ(save().gem, gems);
+    ASSERT_NE(SnowPlacer::instance()->statue(), nullptr);
 }
 
 TEST_F(ItemShopTest, AnOwnedExtraCannotBeBoughtAgainAndAnUnlistedOneIsFree) {

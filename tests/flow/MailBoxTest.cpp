@@ -53,6 +53,17 @@ protected:
     }
 };
 
+TEST_F(MailBoxTest, MailThatReachedTheServerDuringThePlayShowsWhenTheBoxIsOpened) {
+    testing::ServerOperator(data.path()).sendMail("Harvest fair", "");
+    play("tap mail");
+    player.wait(1);
+    ASSERT_TRUE(shown("mailPanel"));
+    const std::string row = "mailRow" + std::to_string(indexOf("Harvest fair"));
+    ASSERT_TRUE(shown(row.c_str()));
+    EXPECT_EQ(GameObject::find(row)->transform().find("subject")->gameObject().getComponent<Label>()->text(),
+              "Harvest fair");
+}
+
 TEST_F(MailBoxTest, EachKindOfAttachmentIsCollectedOnceAndBookedWhereItBelongs) {
     testing::ServerOperator(data.path()).sendMail("Coins for you", "0,0,500");
     testing::ServerOperator(data.path()).sendMail("Some wool", "1,W001A,5");

@@ -1,10 +1,15 @@
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "flow/OvanderProfile.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
 #include "support/NewFarm.h"
+#include "support/ServerOperator.h"
 #include "ui/Label.h"
 #include "ui/text/TextLayout.h"
 #include "widgets/ConfirmationWindow.h"
@@ -110,6 +115,75 @@ TEST_F(ProfilePanelTest, AnUpgradeWhoseRequirementsAreUnmetIsRefusedWithoutAQues
     player.wait(0.5);
     EXPECT_TRUE(floats(Language::text("reqNotMet")));
     EXPECT_FALSE(ConfirmationWindow::instance()->open());
+}
+
+class ProfileBindingTest : public ProfilePanelTest {
+protected:
+    SQLite::Database server() const {
+        return SQLite::Database(data.path() / "server" / "server.sqlite", SQLite::OPEN_READWRITE);
+    }
+    /// The social id that the server keeps for this farm, or "" for none.
+    std::string keptId(const char* column) const {
+        SQLite::Database db = server();
+        SQLite::Statement query{db, std::string("SELECT coalesce(") + column + ", '') FROM account WHERE pid = ?"};
+        query.bind(1, testing::ServerOperator::player());
+        return query.executeStep() ? query.getColumn(0).getString() : std::string();
+    }
+    void signInAs(const std::string& name) {
+        ASSERT_TRUE(shows("signInName")) << "the sign-in asks for the name on the farm too";
+        play("tap signInName");
+        play("type " + name);
+        play("tap signInOk");
+        player.wait(1);
+    }
+    static std::string notice() { return TextEffect::instance()->noticeLabel()->plainText(); }
+};
+
+TEST_F(ProfileBindingTest, EachNetworkIsLinkedThroughTheSignInTheServerKeepsItAndThePlayerIsTold) {
+    const struct {
+        const char* button;
+        const char* column;
+        const char* network;
+    } networks[] = {{"bindFB", "fb", "fbLogin"}, {"bindG", "google", "googleLogin"}};
+    openHome();
+    for (const auto& network : networks) {
+        SCOPED_TRACE(network.button);
+        ASSERT_TRUE(shows(network.button));
+        play(std::string("tap ") + network.button);
+        signInAs("Flora");
+        EXPECT_FALSE(keptId(network.column).empty());
+        EXPECT_FALSE(shows(network.button));
+        EXPECT_EQ(notice(), Language::filled(Language::text("bindDone"), "NN", Language::text(network.network)));
+        player.wait(4);
+    }
+}
+
+TEST_F(ProfileBindingTest, AnAccountThatAnotherFarmHoldsIsRefusedAndThePlayerIsToldSo) {
+    // The name signs in with the id that another farm of the server is linked to already.
+    const std::string taken = "424242424242424242";
+    std::ofstream(data.path() / "accounts-facebook") << taken << "\tFlora\n";
+    SQLite::Database db = server();
+    db.exec(
+        "INSERT INTO account (pid, nick, device, password, created, last_login, fb) "
+        "VALUES (777000111, 'Hazel', 'elsewhere', '', 0, 0, '" +
+        taken + "')");
+    openHome();
+    play("tap bindFB");
+    signInAs("Flora");
+    EXPECT_TRUE(keptId("fb").empty());
+    EXPECT_TRUE(shows("bindFB")) << "the player may try another account";
+    EXPECT_TRUE(floats(Language::text("bindTaken")));
+}
+
+TEST_F(ProfileBindingTest, ACancelledSignInLinksNothingAndSaysSo) {
+    openHome();
+    play("tap bindG");
+    ASSERT_TRUE(shows("signInCancel"));
+    play("tap signInCancel");
+    player.wait(0.5);
+    EXPECT_TRUE(keptId("google").empty());
+    EXPECT_TRUE(shows("bindG"));
+    EXPECT_TRUE(floats(Language::text("bindFailed")));
 }
 
 // On a small screen a text is laid out in fewer pixels; the farmhouse's lines must still fit at a readable size.

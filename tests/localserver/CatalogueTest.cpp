@@ -97,7 +97,7 @@ TEST_F(CatalogueData, theTutorialsFirstBuildingIsCheapAndQuick) {
 TEST_F(CatalogueData, everyDecorationHasAPriceAndEveryTrophyAReward) {
     for (const char* id :
          {"POT01", "POT02", "POT03", "TREE01", "TREE02", "TREE03", "TREE04", "TREE05", "TREE06", "TREE07", "FENCE02",
-          "GROUND01", "CHAR_ALEX", "CHAR_ED", "CHAR_CH", "EXTRA_SHEAR", "EXTRA_MILK"})
+          "GROUND01", "STATUE01", "STATUE02", "CHAR_ALEX", "CHAR_ED", "CHAR_CH", "EXTRA_SHEAR", "EXTRA_MILK"})
         EXPECT_GT(catalogue.exchangeTo(id)["pay"].asInt(), 0) << id;
     EXPECT_GT(catalogue.exchangeTo("coin")["receive"].asInt(), 0);
     EXPECT_GE(catalogue.trophies().size(), 20u);

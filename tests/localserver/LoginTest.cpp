@@ -114,6 +114,28 @@ TEST_F(Login, renameLanguageAndTimeAnswer) {
     EXPECT_EQ(client->request("serverTime")["time"].asString(), "01-01-2026 12:01:05");
 }
 
+TEST_F(Login, theTextsNameTheSeasonByTheServersClock) {
+    client->login();
+    const struct {
+        const char* at;
+        const char* season;
+    } days[] = {
+        {"11-30-2026 23:59:59", ""},    {"12-01-2026 00:00:00", "xmas"}, {"12-31-2026 23:59:59", "xmas"},
+        {"01-29-2027 23:59:59", ""},    {"01-30-2027 00:00:00", "cny"},  {"02-06-2027 12:00:00", "cny"},
+        {"02-20-2027 23:59:59", "cny"}, {"02-21-2027 00:00:00", ""},     {"06-15-2027 12:00:00", ""},
+        {"01-22-2028 09:00:00", "cny"},
+    };
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.at);
+        clock.seconds = *ServerClock::parseClientText(day.at);
+        for (const char* lang : {"en", "jp", "zh-tw"}) {
+            const Json reply = client->request("language", Json::parse(std::string(R"({"lang":")") + lang + "\"}"));
+            EXPECT_EQ(Json::parse(reply["lang"].asString())["evnt"].asString(), day.season) << lang;
+        }
+    }
+    EXPECT_EQ(Json::parse(client->login()["lang"].asString())["evnt"].asString(), "cny") << "the login names it too";
+}
+
 TEST_F(Login, theFarmSurvivesARestart) {
     const Json created = client->login();
     ASSERT_FALSE(

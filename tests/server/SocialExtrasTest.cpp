@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Resources.h"
 #include "platform/PngCodec.h"
 #include "server/GameServer.h"
 #include "server/ServerFixture.h"
@@ -76,8 +77,11 @@ TEST_F(ProfilePictureTest, InviteDoesNothingAndSharingIsLogged) {
     bool called = false;
     GameServer::inviteFB("come", [&](OptionalText, const std::vector<std::string>&) { called = true; });
     EXPECT_FALSE(called);
+    Resources::setRoot(OVANDREL_RESOURCES);
     GameServer::shareToFB("link", "title", "caption", "description", "picture");
-    EXPECT_EQ(services.sharing.shared.size(), 1u);
+    ASSERT_EQ(services.sharing.shared.size(), 1u);
+    EXPECT_EQ(services.sharing.shared[0].picture.width, 1024) << "the game's own picture goes with the share";
+    EXPECT_EQ(services.sharing.shared[0].picture.height, 1024);
 }
 
 class MailTest : public ServerFixture {
