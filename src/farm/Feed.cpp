@@ -49,6 +49,9 @@ void buildPortion(GameObject& object, const std::string& key) {
     Draggable& drag = object.addComponent<Draggable>();
     drag.sprites = {&ground, &picture};
     drag.MaxSpeed = kCarrySpeed;
+    // Food is let go on the sheep that is to eat it: it lands where it falls, on a sheep or not, and is only pulled
+    // back onto the farm when it falls outside.
+    drag.CanDropOnNonStackable = true;
     Feed& feed = object.addComponent<Feed>();
     feed.feedID = key;
     feed.id = OvandarConfig::FeedCfg()[key]["id"].asInt();

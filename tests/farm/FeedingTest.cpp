@@ -66,6 +66,24 @@ TEST_F(FeedingTest, FoodCarriedToAHungrySheepIsEatenThere) {
     EXPECT_EQ(hungry.hunger, 1);
 }
 
+TEST_F(FeedingTest, FoodLetGoOnAHungryLambStaysWhereItFellAndIsEatenWhateverTheDice) {
+    Sheep& lamb = listed(1, Sheep::kLamb, {4, 0, 0});
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Random::seedGame(seed);
+        lamb.hunger = 0.2f;
+        lamb.transform().setPosition({4, 0, 0});
+        Handle<Feed> hay = &portion("feed1", {-6, 3, 0});
+        play(0.2);
+        carry({-6, 3, 0}, {4, 0, 0});
+        const Vec3 fell = hay->transform().position();
+        EXPECT_NEAR(fell.x, 4, 0.5f) << "seed " << seed << ": not pushed off the lamb";
+        EXPECT_NEAR(fell.y, 0, 0.5f) << "seed " << seed;
+        EXPECT_TRUE(lamb.isFeeding()) << "seed " << seed;
+        play(9);
+        EXPECT_FALSE(hay) << "seed " << seed;
+    }
+}
+
 TEST_F(FeedingTest, FoodThatASheepWasOnItsWayToIsFreeAgainWhenTheSheepGoes) {
     Sheep& sold = listed(1, Sheep::kAdult, {4, 0, 0});
     Sheep& parked = listed(2, Sheep::kAdult, {-4, 0, 0});
