@@ -84,6 +84,17 @@ TEST_F(FeedingTest, FoodLetGoOnAHungryLambStaysWhereItFellAndIsEatenWhateverTheD
     }
 }
 
+TEST_F(FeedingTest, FoodLetGoOnTheBackOfALambAtTheFarmsEdgeFallsWithinItsReach) {
+    Sheep& lamb = listed(1, Sheep::kLamb, {4, 4.5f, 0});
+    lamb.hunger = 0.2f;
+    Handle<Feed> hay = &portion("feed1", {-6, 0, 0});
+    play(0.2);
+    lamb.transform().setPosition({4, 4.5f, 0});
+    carry({-6, 0, 0}, {4, 5.8f, 0});
+    EXPECT_GT(hay->transform().position().y, 3.5f) << "pulled just inside the edge, not far into the farm";
+    EXPECT_TRUE(lamb.isFeeding());
+}
+
 TEST_F(FeedingTest, FoodThatASheepWasOnItsWayToIsFreeAgainWhenTheSheepGoes) {
     Sheep& sold = listed(1, Sheep::kAdult, {4, 0, 0});
     Sheep& parked = listed(2, Sheep::kAdult, {-4, 0, 0});
