@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -19,6 +20,9 @@ namespace {
 constexpr std::array kExtensions{".ogg", ".wav", ".mp3"};
 constexpr int kChannels = 16;
 constexpr int kChunkBytes = 2048;
+// The mixer's bearings are degrees of a turn, and its distances run from 0, at the listener, to 255.
+constexpr float kFullTurn = 360;
+constexpr float kFarthest = 255;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(clamp01(volume) * MIX_MAX_VOLUME));
@@ -90,7 +94,23 @@ Mix_Chunk* Audio::sound(std::string_view name) {
 
 void Audio::play(std::string_view name) {
     if (!open_) return;
-    if (Mix_Chunk* chunk = sound(name)) Mix_PlayChannel(-1, chunk, 0);
+    Mix_Chunk* chunk = sound(name);
+    const int channel = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
+    // A channel keeps the place of the positional sound it played last; a plain sound is heard from nowhere.
+    if (channel >= 0) Mix_SetPosition(channel, 0, 0);
+}
+
+void Audio::playAt(std::string_view name, Vec3 offset) {
+    if (!open_) return;
+    Mix_Chunk* chunk = sound(name);
+    const int channel = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
+    if (channel < 0) return;
+    // The mixer's bearing runs clockwise from straight ahead, where the view looks into the plane.
+    const float bearing = std::atan2(offset.x, std::max(std::abs(offset.z), 1.0f)) * 180 / kPi;
+    const float wrapped = bearing < 0 ? bearing + kFullTurn : bearing;
+    const float far = clamp01(std::hypot(offset.x, offset.y) / kHearingRange);
+    Mix_SetPosition(channel, static_cast<Sint16>(std::lround(wrapped)) % static_cast<Sint16>(kFullTurn),
+                    static_cast<Uint8>(std::lround(far * kFarthest)));
 }
 
 void Audio::setMasterVolume(float volume) {

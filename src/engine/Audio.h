@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Math.h"
+
 struct Mix_Chunk;
 // The audio library's own tag, which a forward declaration has to repeat.
 typedef struct _Mix_Music Mix_Music;  // NOLINT(bugprone-reserved-identifier)
@@ -24,6 +26,11 @@ public:
 
     /// Plays the sound once, over whatever plays already. A missing sound is reported once and then ignored.
     void play(std::string_view name);
+    /// As `play`, heard from where it stands: `offset` is its place less the listener's, in world units. It comes
+    /// from its side of the listener and grows fainter with its distance in the plane, to the faintest at
+    /// `kHearingRange`.
+    void playAt(std::string_view name, Vec3 offset);
+    static constexpr float kHearingRange = 40;
 
     /// From 0 to 1, for every sound but the music.
     float masterVolume() const { return masterVolume_; }

@@ -42,6 +42,11 @@ void Transform::setLocalRotation(float degrees) {
     markMoved();
 }
 
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+    localTilt_ = Vec2(degrees);
+    setLocalRotation(degrees.z);
+}
+
 const Affine& Transform::localToWorld() const {
     if (!dirty_) return world_;
     const Affine local = localMap(localPosition_, localScale_, localRotation_);

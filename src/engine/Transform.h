@@ -29,6 +29,10 @@ public:
     void setLocalScale(Vec3 scale);
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees);
+    /// All three turns, in degrees: z is the rotation in the plane above; x and y turn out of it and are kept for
+    /// what reads them, since the flat drawing of the world shows none.
+    Vec3 localEulerAngles() const { return {localTilt_, localRotation_}; }
+    void setLocalEulerAngles(Vec3 degrees);
 
     Vec3 position() const;
     void setPosition(Vec3 position);
@@ -80,6 +84,7 @@ private:
     Vec3 localPosition_{0};
     Vec3 localScale_{1};
     float localRotation_ = 0;
+    Vec2 localTilt_{0};
 
     // The world map and depth, worked out again only after something above has moved.
     mutable bool dirty_ = true;

@@ -31,6 +31,8 @@ constexpr Vec3 kShadowScale{0.42f, 0.7f, 1};
 constexpr Vec3 kFootprint{1.2f, 1.0f, 1};
 constexpr Vec3 kFootprintCentre{0, 0.45f, 0};
 constexpr float kCarrySpeed = 40;
+// Food let go past the farm's edge, on a sheep standing at it, comes back just inside, within that sheep's reach.
+constexpr float kEdgeMargin = 0.5f;
 
 void buildPortion(GameObject& object, const std::string& key) {
     Engine::Batch wiring;
@@ -49,6 +51,10 @@ void buildPortion(GameObject& object, const std::string& key) {
     Draggable& drag = object.addComponent<Draggable>();
     drag.sprites = {&ground, &picture};
     drag.MaxSpeed = kCarrySpeed;
+    // Food is let go on the sheep that is to eat it: it lands where it falls, on a sheep or not, and is only pulled
+    // back onto the farm when it falls outside.
+    drag.CanDropOnNonStackable = true;
+    drag.Rebounce = kEdgeMargin;
     Feed& feed = object.addComponent<Feed>();
     feed.feedID = key;
     feed.id = OvandarConfig::FeedCfg()[key]["id"].asInt();

@@ -106,6 +106,7 @@ void ZoneSwitcher::EnterThirdZone() {
     if (!self || self->thirdZone || self->switching) return;
     self->jumpTo(kBarn);
     self->thirdZone = true;
+    self->pointTheWayBack();
 }
 
 void ZoneSwitcher::startMove(int target, int buttonEntry) {

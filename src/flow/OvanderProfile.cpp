@@ -73,7 +73,7 @@ std::string OvanderProfile::statsLine(const char* between, const char* afterLabe
     std::string line;
     for (const Stat& stat : stats) {
         if (!line.empty()) line += between;
-        line += Language::text(stat.key) + afterLabel + std::to_string(stat.value);
+        line += Language::text(stat.key) + afterLabel + NumberFormat::N0(std::int64_t{stat.value});
     }
     return line;
 }
@@ -142,7 +142,7 @@ void OvanderProfile::showFavourite() {
     }
     setText(farmStats_, Language::text("sheepBreed") + Language::text(sheepBreed_) + "\n\n" +
                             Language::text("sheepRank") + OvandarConfig::SheepCfg()[sheepBreed_]["star"].asString() +
-                            "\n\n" + Language::text("sheepSold") + std::to_string(best));
+                            "\n\n" + Language::text("sheepSold") + NumberFormat::N0(std::int64_t{best}));
 }
 
 void OvanderProfile::delaySpawnSheep() {

@@ -53,17 +53,18 @@ struct NetClient::Shared {
     std::thread sendThread;
 
     // The first result is the one that counts.
-    void finish(NetClientStatus result) {
+    bool finish(NetClientStatus result) {
         NetClientStatus none = NetClientStatus::None;
-        status.compare_exchange_strong(none, result);
+        return status.compare_exchange_strong(none, result);
     }
 
-    void fail(NetClientStatus result, std::string reason) {
-        {
-            const std::lock_guard lock(mutex);
-            error = std::move(reason);
-        }
-        finish(result);
+    // A failure that comes of the client's own closing (by the connection watch, the main thread's watch or a
+    // reset) is no result of its own: the result and its error stay as they were, and nothing is logged.
+    bool fail(NetClientStatus result, std::string reason) {
+        const std::lock_guard lock(mutex);
+        if (reset || !finish(result)) return false;
+        error = std::move(reason);
+        return true;
     }
 
     // Closes everything once; the threads then end by themselves.
@@ -92,8 +93,7 @@ struct NetClient::Shared {
         tryingToConnect = false;
         wake.notify_all();
         if (!failure.empty()) {
-            fail(NetClientStatus::ConnectionError, kNotConnected);
-            logs::info("Catch in connection: {}", failure);
+            if (fail(NetClientStatus::ConnectionError, kNotConnected)) logs::info("Catch in connection: {}", failure);
             return;
         }
         start(sendThread, [self] { self->sendAndReceive(); });
@@ -118,8 +118,7 @@ struct NetClient::Shared {
 
     void sendAndReceive() {
         if (!socket.connected()) {
-            fail(NetClientStatus::ConnectionError, kNotConnected);
-            logs::info("Cannot connect");
+            if (fail(NetClientStatus::ConnectionError, kNotConnected)) logs::info("Cannot connect");
             return;
         }
         socket.setTimeouts(timeout, timeout);
@@ -155,8 +154,7 @@ struct NetClient::Shared {
     }
 
     void failSend(const std::string& reason) {
-        fail(NetClientStatus::SendError, reason);
-        logs::info("error in send: {}", reason);
+        if (fail(NetClientStatus::SendError, reason)) logs::info("error in send: {}", reason);
     }
 
     std::size_t receivedLength() { return completeMessage.size(); }

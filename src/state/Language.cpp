@@ -120,27 +120,19 @@ std::string Language::shortTimer(int seconds) {
     return fmt::format("{} : {}", seconds / kSecondsPerMinute, twoDigits(seconds % kSecondsPerMinute));
 }
 
-std::string Language::spanText(std::string_view key, std::string_view english, int whole, int rest) {
-    const Json& table = instance().txtJSON;
-    std::string form = table.contains(key) ? table[key].asString() : std::string(english);
-    return filled(filled(std::move(form), "NN", std::to_string(whole)), "PP", std::to_string(rest));
-}
-
 std::string Language::duration(int seconds) {
-    if (seconds <= kSecondsPerMinute) return spanText("spanSec", "NN sec", seconds, 0);
+    // English words in every language: the span is never looked up in the tables.
+    const auto span = [](int whole, const char* unit, int rest, const char* restUnit) {
+        return rest == 0 ? fmt::format("{} {}", whole, unit) : fmt::format("{} {} {} {}", whole, unit, rest, restUnit);
+    };
+    if (seconds <= kSecondsPerMinute) return fmt::format("{} sec", seconds);
     if (seconds < kSecondsPerHour) {
-        const int rest = seconds % kSecondsPerMinute;
-        if (rest == 0) return spanText("spanMin", "NN min", seconds / kSecondsPerMinute, 0);
-        return spanText("spanMinSec", "NN min PP sec", seconds / kSecondsPerMinute, rest);
+        return span(seconds / kSecondsPerMinute, "min", seconds % kSecondsPerMinute, "sec");
     }
     if (seconds < kHoursUpTo) {
-        const int rest = seconds / kSecondsPerMinute % kSecondsPerMinute;
-        if (rest == 0) return spanText("spanHr", "NN hr", seconds / kSecondsPerHour, 0);
-        return spanText("spanHrMin", "NN hr PP min", seconds / kSecondsPerHour, rest);
+        return span(seconds / kSecondsPerHour, "hr", seconds / kSecondsPerMinute % kSecondsPerMinute, "min");
     }
-    const int rest = seconds / kSecondsPerHour % kHoursPerDay;
-    if (rest == 0) return spanText("spanDay", "NN day", seconds / kSecondsPerDay, 0);
-    return spanText("spanDayHr", "NN day PP hr", seconds / kSecondsPerDay, rest);
+    return span(seconds / kSecondsPerDay, "day", seconds / kSecondsPerHour % kHoursPerDay, "hr");
 }
 
 }  // namespace ovandrel::TextLocalization

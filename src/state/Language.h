@@ -42,9 +42,7 @@ public:
     static std::string timer(int seconds);
     /// Minutes, " : ", then two-digit seconds.
     static std::string shortTimer(int seconds);
-    /// A short span in the current language: "45 sec", "2 min 5 sec", "1 hr 30 min", "2 day 3 hr" in English. Each
-    /// form is a key of the string table ("spanMinSec" and the others), with "NN" for the larger unit and "PP" for
-    /// the smaller; a table without the key gives the English form.
+    /// A short span in English words, whatever the language: "45 sec", "2 min 5 sec", "1 hr 30 min", "2 day 3 hr".
     static std::string duration(int seconds);
 
     Language(const Language&) = delete;
@@ -55,7 +53,6 @@ private:
 
     static std::string lookUp(std::string_view key);
     static std::string lineFor(std::string_view id);
-    static std::string spanText(std::string_view key, std::string_view english, int whole, int rest);
     static void install(std::string_view text, std::string_view source);
 
     // Null until the first table is loaded.

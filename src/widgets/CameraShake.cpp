@@ -7,6 +7,9 @@
 namespace ovandrel {
 namespace {
 
+// The shaken object rests at its parent's origin, unturned; every shake ends there.
+constexpr Vec3 kRest{0};
+
 Curve swing() {
     return Curve({{0, 0.5f}, {0.33f, 1}, {0.66f, 0}, {1, 0.5f}});
 }
@@ -17,7 +20,6 @@ CameraShake::CameraShake() : shakeC(swing()), equakeC(swing()) {}
 
 void CameraShake::start() {
     _camShake = *this;
-    rest = transform().localPosition();
 }
 
 void CameraShake::onDestroy() {
@@ -45,14 +47,14 @@ Routine CameraShake::shaking(Vec3 posForce, Vec3 rotForce, float duration, bool 
         const Vec3 offset = posForce * (c - 0.5f) * (quake ? kQuakeForce : kShakeForce);
         const std::int64_t frame = time().frameCount();
         // A second shake in the same frame adds to the first.
-        transform().setLocalPosition((setCurveTime == frame ? transform().localPosition() : rest) + offset);
-        if (!quake) transform().setLocalRotation(rotForce.z * (c - 0.5f));
+        transform().setLocalPosition((setCurveTime == frame ? transform().localPosition() : kRest) + offset);
+        if (!quake) transform().setLocalEulerAngles(rotForce * (c - 0.5f));
         setCurveTime = frame;
         t += time().delta();
         co_await nextFrame();
     }
-    transform().setLocalPosition(rest);
-    transform().setLocalRotation(0);
+    transform().setLocalPosition(kRest);
+    transform().setLocalEulerAngles(Vec3(0));
 }
 
 }  // namespace ovandrel

@@ -8,7 +8,7 @@
 namespace ovandrel {
 
 /// Shakes the camera that carries it: a short jolt in a direction, or an earthquake that bobs the view up and down
-/// for a while. Shakes that run together add up; each ends with the camera back at rest.
+/// for a while. Shakes that run together add up; each ends with the camera back at rest, at its parent's origin.
 class CameraShake : public MBehaviour {
 public:
     static constexpr float kShakeSeconds = 0.6f;
@@ -35,8 +35,6 @@ private:
     Curve shakeC;
     Curve equakeC;
     std::int64_t setCurveTime = -1;
-    // Where the camera stands at rest; a shake moves it about this place.
-    Vec3 rest{0};
 };
 
 }  // namespace ovandrel

@@ -6,7 +6,7 @@
 
 namespace ovandrel {
 
-/// Plays a sound each time its object shows.
+/// Plays a sound each time its object shows, heard from where the object stands.
 class SoundFx : public MBehaviour {
 public:
     std::string soundClip;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Templates.h"
+#include "server/GameServer.h"
 #include "ui/Label.h"
 #include "ui/UiRoot.h"
 #include "ui/UiSprite.h"
@@ -69,6 +70,12 @@ void TextEffect::setNoticePlate(UiSprite& plate) {
 void TextEffect::awake() {
     _instance = *this;
     engine().scenes().keepAcrossLoads(gameObject());
+    // What the game's servers push to the player reads on the notice line, for as long as the service lives.
+    MorVaneLogin::GameServer::pushNotice().connect(bound(&TextEffect::pushed));
+}
+
+void TextEffect::pushed(const std::string& body) {
+    Notice(body);
 }
 
 void TextEffect::makeLabels() {

@@ -82,6 +82,7 @@ private:
     struct Phase;
 
     void makeLabels();
+    void pushed(const std::string& body);
     static Label* take(const std::string& txt, int fontSize);
     static Label* launch(const std::string& txt, int fontSize, Vec3 screenPos, const TextEffectPackage& inEffect,
                          float stayTime, const TextEffectPackage& outEffect, bool queued);

@@ -44,7 +44,7 @@ TEST_F(AdRewardTest, TheFreeGemVideoPaysOnceAndOnlyWhenWatchedToTheEnd) {
     EXPECT_FALSE(carded());
     player.wait(1);
     EXPECT_EQ(save().gem, 1);
-    EXPECT_EQ(notice(), std::string(TextEffect::kNoticeColour) + "Gain 1 Gems.");
+    EXPECT_EQ(notice(), std::string(TextEffect::kNoticeColour) + "Gain 1 Gem.");
     AdsController::OnVideoReward("");
     player.wait(1);
     EXPECT_EQ(save().gem, 1);
@@ -72,6 +72,8 @@ TEST_F(AdRewardTest, TheBalloonComesWithinFourMinutesAndPaysWhatItDrewForAVideo)
     play("tap adClose");
     player.wait(1);
     EXPECT_EQ(gem ? save().gem : save().coin, before + amount);
+    EXPECT_EQ(notice(),
+              std::string(TextEffect::kNoticeColour) + "Gain " + std::to_string(amount) + (gem ? " gem." : " coin."));
 }
 
 }  // namespace

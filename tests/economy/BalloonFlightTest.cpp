@@ -52,5 +52,33 @@ TEST_F(BalloonFlightTest, OneWaypointStillMakesAFlightAndASecondBalloonGoes) {
     EXPECT_EQ(flight.waypoints().size(), 2u);
 }
 
+TEST_F(BalloonFlightTest, AHolderHiddenAndShownAgainSeesTheBalloonWithinFourMinutes) {
+    RewardedAdBalloon& flight = balloon(5);
+    GameObject& holder = flight.gameObject();
+    const auto comesWithinTheLongestWait = [&] {
+        for (int second = 0; second <= RewardedAdBalloon::kLongestWait; ++second) {
+            if (flight.flying()) return true;
+            play(1);
+        }
+        return false;
+    };
+    for (const bool midFlight : {false, true}) {
+        frame();
+        if (midFlight) {
+            flight.StartBallon();
+            play(1);
+            ASSERT_TRUE(flight.balloon->activeSelf());
+        }
+        // As the tutorial's opening hides the whole HUD, and shows it minutes later.
+        holder.setActive(false);
+        play(300);
+        holder.setActive(true);
+        EXPECT_FALSE(flight.balloon->activeSelf()) << "mid-flight " << midFlight << ": none left standing";
+        EXPECT_FALSE(flight.flying());
+        EXPECT_TRUE(comesWithinTheLongestWait()) << "mid-flight " << midFlight;
+        play(10);
+    }
+}
+
 }  // namespace
 }  // namespace ovandrel

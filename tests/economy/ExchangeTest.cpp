@@ -5,16 +5,14 @@
 
 #include "ShopFixture.h"
 #include "economy/shops/BuyCoinTab.h"
-#include "state/Language.h"
 
 namespace ovandrel::testing {
 namespace {
 
-using TextLocalization::Language;
-
+// In Japanese: the exchange's texts stand in English in every language.
 class ExchangeTest : public ShopFixture {
 protected:
-    ExchangeTest() {
+    ExchangeTest() : ShopFixture("jp") {
         give(InGameCurrency::gem, 60, "gem");
         play("tap shop");
         play("tap coinShop");
@@ -27,7 +25,7 @@ TEST_F(ExchangeTest, TheGemsThatWereSentAreTheGemsThatArePaid) {
     play("tap exchange");
     ASSERT_TRUE(asking());
     BuyCoinTab::instance()->OnDialogue(true);
-    EXPECT_TRUE(floating(Language::text("Gem => Coin")));
+    EXPECT_TRUE(floating("Gem => Coin"));
     BuyCoinTab::instance()->setGemCost(10);  // chosen again while the answer is on its way
     player.wait(1);
 

@@ -185,14 +185,22 @@ TEST_F(MissionTabTest, BeforeTheFirstMissionTheTabHintsAtTheStageAndOffersTheRep
         int replays;
     };
     const std::vector<Row> rows{
-        {0, {"B011", "B012"}, 1}, {1, {"B023"}, 1}, {2, {"B027"}, 2}, {4, {"B035", "B036"}, 3},
-        {6, {"B042", "B043"}, 3}, {7, {"B045"}, 4}, {9, {"B049"}, 5}, {11, {"B068"}, 5},
+        {0, {}, 1},
+        {1, {"B023"}, 1},
+        {2, {"B027"}, 2},
+        {4, {"B035", "B036"}, 3},
+        {6, {"B042", "B043"}, 3},
+        {7, {"B045"}, 4},
+        {9, {"B049"}, 5},
+        {11, {"B068"}, 5},
+        {12, {}, 6},
     };
     const auto plain = [](const char* id) { return line(id).substr(std::string_view(Dialog::kSpeakerColour).size()); };
     for (const Row& row : rows) {
         SCOPED_TRACE("stage " + std::to_string(row.stage));
         SaveData::instance().tutorialStage = row.stage;
-        std::string hint = Dialog::kSpeakerColour + plain(row.hint[0]);
+        std::string hint;
+        if (!row.hint.empty()) hint = Dialog::kSpeakerColour + plain(row.hint[0]);
         if (row.hint.size() > 1) hint += "\n" + plain(row.hint[1]);
         EXPECT_EQ(shownText(), hint);
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(shown("replay" + std::to_string(i)), i <= row.replays) << i;

@@ -208,6 +208,13 @@ TEST_F(ReturningFarmTest, AConstructionGoesOnAcrossARestart) {
     const int seconds =
         std::stoi(shown.substr(0, 2)) * 3600 + std::stoi(shown.substr(3, 2)) * 60 + std::stoi(shown.substr(6));
     EXPECT_NEAR(seconds, left, 1.5) << shown;
+    const Camera& world = *BuildController::instance()->worldCamera;
+    const Camera& interface = *BuildController::instance()->UiCamera;
+    const Vec3 hammer = site().effect->transform().position();
+    const Vec3 above = world.worldToScreenPoint(hammer + Vec3(0, 2.2f, 0));
+    const Vec3 tagOnScreen = interface.worldToScreenPoint(tag->transform().position());
+    EXPECT_NEAR(tagOnScreen.x, above.x, 1) << "the tag floats 2.2 units above the hammer";
+    EXPECT_NEAR(tagOnScreen.y, above.y, 1);
 
     testing::earn(*player, 0, 1);
     player->run("tap plot1");

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "SheepTradeFarm.h"
-#include "base/NumberFormat.h"
 #include "economy/sheep/ObservePanel.h"
 #include "economy/sheep/SellSheepButton.h"
 #include "economy/sheep/SoldPanel.h"
@@ -14,6 +13,7 @@
 #include "state/Language.h"
 #include "state/OvandarConfig.h"
 #include "ui/Label.h"
+#include "widgets/OpenPanelButton.h"
 
 namespace ovandrel {
 namespace {
@@ -62,13 +62,20 @@ TEST_F(SaleTest, AnAdultFetchesItsPriceAndLeavesTheFarmAndTheServer) {
     EXPECT_EQ(reminders().size(), 2u) << "the reminders were made again for a farm without sheep";
 
     player.wait(0.8);
-    std::string counted = textOf("priceLabel");
-    std::erase(counted, ',');
-    const int halfway = std::stoi(counted);
+    const int halfway = std::stoi(textOf("priceLabel"));
     EXPECT_GT(halfway, 0);
     EXPECT_LT(halfway, price) << "the price counts up";
     player.wait(1.2);
-    EXPECT_EQ(textOf("priceLabel"), NumberFormat::N0(std::int64_t{price})) << "grouped as every amount is";
+    EXPECT_EQ(textOf("priceLabel"), std::to_string(price)) << "in plain digits";
+}
+
+TEST_F(SaleTest, APriceInTheThousandsCountsUpInPlainDigits) {
+    inspect(sheepOnFarm());
+    const GameObject& panels = GameObject::find("observePanel")->transform().parent()->gameObject();
+    SoldPanel::sellingPrice = 1540;
+    OpenPanelButton::Open(&panels.getComponentInChildren<SoldPanel>(true)->gameObject());
+    player.wait(2);
+    EXPECT_EQ(textOf("priceLabel"), "1540");
 }
 
 TEST_F(SaleTest, OnlyAnAdultFetchesMoneyAndACursedFarmGetsHalf) {

@@ -70,6 +70,7 @@ TEST_F(AudioTest, NamedSoundsPlayFromTheAudioFolderAndAMissingOneIsReportedOnce)
     Audio& audio = Audio::instance();
     ASSERT_TRUE(audio.open()) << "the tests run with the dummy sound driver";
     audio.play("Click");
+    for (const Vec3 offset : {Vec3(-30, 5, 10), Vec3(0), Vec3(500, -500, -10)}) audio.playAt("Click", offset);
     EXPECT_TRUE(warnings.empty());
     audio.play("Moo");
     audio.play("Moo");

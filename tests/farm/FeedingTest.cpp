@@ -66,6 +66,35 @@ TEST_F(FeedingTest, FoodCarriedToAHungrySheepIsEatenThere) {
     EXPECT_EQ(hungry.hunger, 1);
 }
 
+TEST_F(FeedingTest, FoodLetGoOnAHungryLambStaysWhereItFellAndIsEatenWhateverTheDice) {
+    Sheep& lamb = listed(1, Sheep::kLamb, {4, 0, 0});
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Random::seedGame(seed);
+        lamb.hunger = 0.2f;
+        lamb.transform().setPosition({4, 0, 0});
+        Handle<Feed> hay = &portion("feed1", {-6, 3, 0});
+        play(0.2);
+        carry({-6, 3, 0}, {4, 0, 0});
+        const Vec3 fell = hay->transform().position();
+        EXPECT_NEAR(fell.x, 4, 0.5f) << "seed " << seed << ": not pushed off the lamb";
+        EXPECT_NEAR(fell.y, 0, 0.5f) << "seed " << seed;
+        EXPECT_TRUE(lamb.isFeeding()) << "seed " << seed;
+        play(9);
+        EXPECT_FALSE(hay) << "seed " << seed;
+    }
+}
+
+TEST_F(FeedingTest, FoodLetGoOnTheBackOfALambAtTheFarmsEdgeFallsWithinItsReach) {
+    Sheep& lamb = listed(1, Sheep::kLamb, {4, 4.5f, 0});
+    lamb.hunger = 0.2f;
+    Handle<Feed> hay = &portion("feed1", {-6, 0, 0});
+    play(0.2);
+    lamb.transform().setPosition({4, 4.5f, 0});
+    carry({-6, 0, 0}, {4, 5.8f, 0});
+    EXPECT_GT(hay->transform().position().y, 3.5f) << "pulled just inside the edge, not far into the farm";
+    EXPECT_TRUE(lamb.isFeeding());
+}
+
 TEST_F(FeedingTest, FoodThatASheepWasOnItsWayToIsFreeAgainWhenTheSheepGoes) {
     Sheep& sold = listed(1, Sheep::kAdult, {4, 0, 0});
     Sheep& parked = listed(2, Sheep::kAdult, {-4, 0, 0});

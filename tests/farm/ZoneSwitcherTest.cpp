@@ -138,6 +138,22 @@ TEST_F(ZoneSwitcherTest, TheBuildingPanelsBarnKeepsPanningAndUpReturnsToTheStore
     frame();
     EXPECT_EQ(cameraAt(), kRanch) << "the scene's value, not where the camera was";
     EXPECT_FALSE(switcher->thirdZone);
+
+    // The barn's panel opens from the plots, where the button back wears the down arrow.
+    const auto arrowOf = [](ZoneSwitchButton& button) {
+        return dynamic_cast<UiSprite&>(*button.mySprite).spriteName();
+    };
+    tapButton(*upButton);
+    play(1);
+    ASSERT_EQ(cameraAt(), kPlots);
+    ZoneSwitcher::EnterThirdZone();
+    EXPECT_EQ(cameraAt(), kBarn);
+    ASSERT_TRUE(downButton->gameObject().activeSelf());
+    EXPECT_EQ(arrowOf(*downButton), "up.svg") << "the way back up from the barn points up, however it was entered";
+    tapButton(*downButton);
+    play(1);
+    EXPECT_EQ(cameraAt(), kRanch);
+    EXPECT_EQ(arrowOf(*downButton), "down.svg");
 }
 
 TEST_F(ZoneSwitcherTest, TheButtonsSwitchOnlyTheirWayAndSwapPlaces) {

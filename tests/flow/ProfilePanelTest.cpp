@@ -45,22 +45,24 @@ protected:
     }
 };
 
-TEST_F(ProfilePanelTest, TheFavouriteIsTheBreedSoldMostTheLaterOfEqualsWinning) {
+TEST_F(ProfilePanelTest, TheFavouriteIsTheBreedSoldMostTheLaterOfEqualsWinningAndNumbersAreGrouped) {
     Json gallery = GameServer::GalleryList();
     ASSERT_TRUE(gallery.isObject());
     gallery.set("AB02001", 3);
-    gallery.set("AA03001", 5);
-    gallery.set("AC04001", 5);
+    gallery.set("AA03001", 1205);
+    gallery.set("AC04001", 1205);
+    SaveData& save = SaveData::instance();
+    save.revenueTotal = 1540;
+    save.sheepSoldTotal = 1205;
+    save.dailyRevenue = 980;
+    save.dailyRevenueHi = 12480;
     openHome();
     ASSERT_TRUE(shows("profilePanel"));
     EXPECT_EQ(textOf("farmStats"), Language::text("sheepBreed") + Language::text("AC04001") + "\n\n" +
-                                       Language::text("sheepRank") + "4\n\n" + Language::text("sheepSold") + "5");
-    const SaveData& save = SaveData::instance();
-    EXPECT_EQ(textOf("playerStats"), Language::text("revenueTtl") + "\n   " + std::to_string(save.revenueTotal) + "\n" +
-                                         Language::text("sheepSold") + "\n   " + std::to_string(save.sheepSoldTotal) +
-                                         "\n" + Language::text("revenueDaily") + "\n   " +
-                                         std::to_string(save.dailyRevenue) + "\n" + Language::text("revenueDailyHi") +
-                                         "\n   " + std::to_string(save.dailyRevenueHi));
+                                       Language::text("sheepRank") + "4\n\n" + Language::text("sheepSold") + "1,205");
+    EXPECT_EQ(textOf("playerStats"), Language::text("revenueTtl") + "\n   1,540\n" + Language::text("sheepSold") +
+                                         "\n   1,205\n" + Language::text("revenueDaily") + "\n   980\n" +
+                                         Language::text("revenueDailyHi") + "\n   12,480");
 }
 
 TEST_F(ProfilePanelTest, AFarmhouseAtTheTopRankOffersNoUpgrade) {

@@ -109,21 +109,18 @@ TEST(LanguageTimes, CountdownsAndDurations) {
     EXPECT_EQ(Language::shortTimer(600), "10 : 00");
 }
 
-TEST_F(LanguageTest, DurationsSpeakTheLanguageOfTheLoadedTable) {
+TEST_F(LanguageTest, DurationsStayInEnglishWhateverTheTableHolds) {
     resources.table("Text/jp", R"({"spanSec":"NN秒","spanMin":"NN分","spanMinSec":"NN分PP秒","spanHr":"NN時間",
-        "spanHrMin":"NN時間PP分","spanDay":"NN日","spanDayHr":"NN日PP時間"})");
+        "spanHrMin":"NN時間PP分","spanDay":"NN日","spanDayHr":"NN日PP時間","sec":"秒","min":"分"})");
     Language::loadFromResources("Text/jp");
     const struct {
         int seconds;
         const char* duration;
     } table[] = {
-        {45, "45秒"},        {61, "1分1秒"},      {120, "2分"},    {3600, "1時間"},
-        {5400, "1時間30分"}, {90000, "1日1時間"}, {172800, "2日"},
+        {45, "45 sec"},        {61, "1 min 1 sec"},   {120, "2 min"},    {3600, "1 hr"},
+        {5400, "1 hr 30 min"}, {90000, "1 day 1 hr"}, {172800, "2 day"},
     };
     for (const auto& row : table) EXPECT_EQ(Language::duration(row.seconds), row.duration) << row.seconds;
-
-    Language::setLanguage(R"({"yes":"Yes"})");
-    EXPECT_EQ(Language::duration(5400), "1 hr 30 min") << "a table without the forms falls back to English";
 }
 
 TEST_F(LanguageTest, LabelsFollowTheBroadcastAndAreCurrentWhenShownAgain) {

@@ -20,25 +20,32 @@ protected:
     GameObject* eye = nullptr;
 };
 
-TEST_F(ShakeTest, AShakeSwingsBothWaysAndComesBackToRest) {
-    CameraShake::shake({1, 0, 0}, {0, 0, 10});
+TEST_F(ShakeTest, AShakeSwingsBothWaysTurningEveryAngleAndComesBackToRestAtTheOrigin) {
+    eye->transform().setLocalPosition({3, 1, 0});
+    CameraShake::shake({1, 0, 0}, {4, 6, 10});
     float highest = 0;
     float lowest = 0;
     double highAt = 0;
     double lowAt = 0;
+    Vec3 turnedMost{0};
     const double from = engine.time().now();
     for (int i = 0; i < 45; ++i) {
         frame();
         const float x = eye->transform().localPosition().x;
         if (x > highest) highest = x, highAt = engine.time().now() - from;
         if (x < lowest) lowest = x, lowAt = engine.time().now() - from;
+        const Vec3 turned = eye->transform().localEulerAngles();
+        if (turned.z > turnedMost.z) turnedMost = turned;
     }
     EXPECT_NEAR(highest, 4, 0.05f);
     EXPECT_NEAR(highAt, 0.2, 0.03);
     EXPECT_NEAR(lowest, -4, 0.05f);
     EXPECT_NEAR(lowAt, 0.4, 0.03);
-    EXPECT_EQ(eye->transform().localPosition(), Vec3(0));
-    EXPECT_EQ(eye->transform().localRotation(), 0);
+    EXPECT_NEAR(turnedMost.x, 2, 0.05f) << "half the force at the peak, about every axis";
+    EXPECT_NEAR(turnedMost.y, 3, 0.05f);
+    EXPECT_NEAR(turnedMost.z, 5, 0.05f);
+    EXPECT_EQ(eye->transform().localPosition(), Vec3(0)) << "at rest at its parent's origin";
+    EXPECT_EQ(eye->transform().localEulerAngles(), Vec3(0));
 }
 
 TEST_F(ShakeTest, ShakesInOneFrameAddUpAndAQuakeOnlyBobs) {

@@ -148,11 +148,17 @@ TEST_F(SmallWidgetsTest, ABarTakesTheColourOfItsValueAndShownThingsSpeakUp) {
     frame();
     EXPECT_EQ(fill.color(), Color::rgb(0xEF6F5B));
 
+    std::vector<Vec3> placed;
+    WidgetSound::setPlaceListener([&](std::string_view, Vec3 at) { placed.push_back(at); });
     GameObject& bell = child("bell", root.transform());
+    bell.transform().setLocalPosition({30, -40, 0});
     bell.setActive(false);
     bell.addComponent<SoundFx>().soundClip = "Chime";
     bell.setActive(true);
     EXPECT_EQ(sounds, std::vector<std::string>{"Chime"});
+    ASSERT_EQ(placed.size(), 1u) << "heard from where the bell stands";
+    EXPECT_EQ(placed.front(), bell.transform().position());
+    WidgetSound::setPlaceListener({});
 
     GameObject& tip = child("tooltip", root.transform());
     Tooltip& tooltip = tip.addComponent<Tooltip>();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "platform/scripted/ScriptedPlatform.h"
+#include "server/GameServer.h"
 #include "widgets/TextEffect.h"
 
 namespace ovandrel {
@@ -47,6 +49,20 @@ TEST_F(TextEffectTest, NoticesShowInTurnAfterOneFadeInAndFadeOutWithTheLastLine)
     EXPECT_NEAR(until([&] { return notice->alpha() < 1; }), 1.5, 0.04);
     EXPECT_NEAR(until([&] { return notice->alpha() <= 0; }), 0.125, 0.04);
     EXPECT_EQ(notice->text(), "[000000]four");
+}
+
+TEST_F(TextEffectTest, APushedMessageMeantForThePlayerReadsOnTheNoticeLine) {
+    ScriptedPlatform services;
+    Platform::install(services.platform());
+    MorVaneLogin::GameServer::instance();
+    services.notifications.push({});
+    frame();
+    EXPECT_EQ(notice->text(), "") << "a message without a notification part shows nothing";
+    services.notifications.push({"Your sheep miss you"});
+    EXPECT_EQ(notice->text(), "[000000]Your sheep miss you");
+    MorVaneLogin::GameServer::Release();
+    frame();
+    Platform::install(std::nullopt);
 }
 
 TEST_F(TextEffectTest, QueuedRedTextsPlayOneAfterAnotherAndTextsAtOnceNeitherWaitNorDelay) {

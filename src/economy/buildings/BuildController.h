@@ -44,8 +44,8 @@ public:
     static constexpr int kNoPlot = -1;
     /// The status of a plot where no step runs.
     static constexpr int kIdle = 1;
-    /// How far above the plot's centre a construction's countdown floats, in front of the site, world units.
-    static constexpr float kTagLift = 0.3f;
+    /// How far above the hammer, which stands at the plot's centre, a construction's countdown floats, world units.
+    static constexpr float kTagLift = 2.2f;
     /// Where a price post's plate is, world units from the post's foot: a little right of the post, clear of the coin.
     static constexpr float kPriceShift = 0.27f;
     static constexpr float kPriceLift = 1.13f;

@@ -19,11 +19,12 @@ using TextLocalization::Language;
 /// over.
 constexpr std::array<int, 6> kReplayFromStage{0, 2, 3, 7, 9, 12};
 
+/// Before the first stage's hint the player is still greeted by the dialogue itself, and the tab says nothing.
+constexpr int kFirstHintStage = 1;
 constexpr int kLastHintStage = 11;
 
-/// The lines that tell what the stage asks of the player, by stage.
-constexpr std::array<std::array<const char*, 2>, 12> kHints{{
-    {"B011", "B012"},
+/// The lines that tell what the stage asks of the player, from the first hinted stage on.
+constexpr std::array<std::array<const char*, 2>, kLastHintStage - kFirstHintStage + 1> kHints{{
     {"B023", nullptr},
     {"B027", nullptr},
     {"B035", "B036"},
@@ -72,8 +73,8 @@ std::string MissionTab::missionLine() {
 }
 
 std::string MissionTab::hint(int stage) {
-    if (stage < 0 || stage > kLastHintStage) return {};
-    const auto& lines = kHints[static_cast<std::size_t>(stage)];
+    if (stage < kFirstHintStage || stage > kLastHintStage) return {};
+    const auto& lines = kHints[static_cast<std::size_t>(stage - kFirstHintStage)];
     std::string shown = std::string(Dialog::kSpeakerColour) + lineText(lines[0]);
     if (lines[1]) shown += "\n" + lineText(lines[1]);
     return shown;

@@ -83,7 +83,8 @@ Routine SoldPanel::numberUp(Handle<Label> label, int endNumber, int startNumber,
         timer += time().delta() * speed;
         const double share = std::min(timer, 1.0f);
         const double shown = startNumber + (endNumber - startNumber) * share;
-        if (Label* each = label.get()) each->setText(NumberFormat::N0(static_cast<std::int64_t>(std::floor(shown))));
+        // Plain digits, without separators, as the sale price reads elsewhere.
+        if (Label* each = label.get()) each->setText(std::to_string(static_cast<std::int64_t>(std::floor(shown))));
         co_await nextFrame();
     }
 }

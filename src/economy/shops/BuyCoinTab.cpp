@@ -23,6 +23,8 @@ using TextLocalization::Language;
 
 constexpr const char* kFrom = "gem";
 constexpr const char* kTo = "coin";
+// Shown while the exchange is on its way, in English in every language.
+constexpr const char* kOnItsWay = "Gem => Coin";
 
 }  // namespace
 
@@ -64,7 +66,7 @@ void BuyCoinTab::confirmBuy() {
 
 void BuyCoinTab::OnDialogue(bool yes) {
     if (!yes) return;
-    if (Platform::current().device.networkReachable()) TextEffect::QueueRed(Language::text("Gem => Coin"));
+    if (Platform::current().device.networkReachable()) TextEffect::QueueRed(std::string(kOnItsWay));
     const int gems = gemCost_;
     GameServer::currencyExchange(kFrom, kTo, gems, [gems](OptionalText error, OptionalText message) {
         OnTransactionCompleted(gems, std::move(error), std::move(message));

@@ -241,7 +241,7 @@ void BuyItemTab::OnFreeGemEarned(OptionalText error, OptionalText) {
         return;
     }
     SaveData::earnCurrency(InGameCurrency::gem, kFreeGems);
-    TextEffect::Notice(RewardNotice::text(InGameCurrency::gem, kFreeGems));
+    TextEffect::Notice(RewardNotice::freeGem(kFreeGems));
 }
 
 }  // namespace ovandrel

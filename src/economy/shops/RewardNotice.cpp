@@ -1,23 +1,22 @@
 #include "economy/shops/RewardNotice.h"
 
 #include "server/ReplyFields.h"
-#include "state/Language.h"
 
 namespace ovandrel {
-namespace {
 
-using TextLocalization::Language;
-
-}  // namespace
+// These notices stand in English in every language.
 
 std::string RewardNotice::text(InGameCurrency currency, int amount) {
-    const std::string name = Language::text(MorVaneLogin::ReplyFields::currencyKey(static_cast<int>(currency)));
-    // The text marks the amount with NN and the currency's name with PP.
-    return Language::filled(Language::filled(Language::text("adReward"), "NN", std::to_string(amount)), "PP", name);
+    return "Gain " + std::to_string(amount) + " " + MorVaneLogin::ReplyFields::currencyKey(static_cast<int>(currency)) +
+           ".";
+}
+
+std::string RewardNotice::freeGem(int gems) {
+    return "Gain " + std::to_string(gems) + " Gem.";
 }
 
 std::string RewardNotice::coinsReceived(int coins) {
-    return Language::filled(Language::text("coinReceived"), "NN", std::to_string(coins));
+    return std::to_string(coins) + " Coin Received";
 }
 
 }  // namespace ovandrel

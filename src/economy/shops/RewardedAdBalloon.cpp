@@ -42,6 +42,14 @@ void RewardedAdBalloon::awake() {
         m_balloonSprite = shown->getComponent<UiSprite>();
         shown->setActive(false);
     }
+}
+
+void RewardedAdBalloon::onEnable() {
+    // Hiding the balloon's holder (the HUD during the tutorial's opening) ends its routines; each time it shows
+    // again with nothing running, a fresh wait begins, so the balloon comes in every session.
+    if (hasRoutines()) return;
+    m_balloonCoroutine.reset();
+    if (GameObject* shown = balloon.get()) shown->setActive(false);
     startRoutine(BalloonCheckLoop());
 }
 

@@ -59,6 +59,7 @@ public:
 
 protected:
     void awake() override;
+    void onEnable() override;
     void onDestroy() override;
 
 private:
