@@ -68,6 +68,10 @@ public:
     void ShowUI(bool answer);
     void ShowBuySheepButton(bool answer);
     void BlinkBuild(bool answer);
+    /// The line that sends the player up to the plots leaves the way up in view.
+    void ShowWayUp(bool answer);
+    /// The lines about shearing are said on the ranch, among the sheep, wherever the view was.
+    void BackToTheRanch(bool answer);
     void popUpWarehouse(bool answer);
     void OnTutorialIntermission(bool answer);
 
