@@ -132,13 +132,12 @@ TEST_F(TextTest, JapaneseLinesKeepTheStrictRulesAtEveryWidth) {
 }
 
 TEST_F(TextTest, AShortNameShrinksToOneLineBeforeItIsSplitButNotBelowTheReadableSize) {
-    fonts.setLanguage("jp");
     struct Case {
         const char* language;
         const char* name;
         float letters;  // the box's width, in letters of the full size
     };
-    const Case cases[] = {{"jp", "糸つむぎ工房", 5.5f}, {"jp", "受け取り済み", 5.2f}, {"zh-tw", "小羊育幼園", 4.5f}};
+    const Case cases[] = {{"jp", "交配小屋", 3.6f}, {"zh-tw", "小羊育幼園", 4.5f}, {"zh-tw", "奧凡卓爾牧場", 5.2f}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         fonts.setLanguage(each.language);
@@ -150,10 +149,31 @@ TEST_F(TextTest, AShortNameShrinksToOneLineBeforeItIsSplitButNotBelowTheReadable
 
         // Where even the readable size is too wide, the name goes on to a second line at a readable size.
         TextStyle narrow = box;
-        narrow.box.x = 28 * 3.2f;
+        const float letters = static_cast<float>(utf8text::characterCount(utf8text::decode(each.name)));
+        narrow.box.x = kSmallestReadableText * letters - 8;
         const TextLayout parted = TextLayout::set(each.name, narrow, 1, fonts);
         EXPECT_EQ(parted.lines.size(), 2u);
         EXPECT_GE(parted.fontSize(), kSmallestReadableText);
+    }
+}
+
+TEST_F(TextTest, ANameTooLongForOneLineGoesOnWhereAJapaneseWordBegins) {
+    fonts.setLanguage("jp");
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{"子ひつじ保育園", "子ひつじ", "保育園"},
+                          {"受け取り済み", "受け取り", "済み"},
+                          {"糸つむぎ工房", "糸つむぎ", "工房"}};
+    for (const Case& each : cases) {
+        const TextStyle box{.fontSize = 28, .overflow = Overflow::shrinkContent, .box = {28 * 4.5f, 80}};
+        const TextLayout layout = TextLayout::set(each.name, box, 1, fonts);
+        ASSERT_EQ(layout.lines.size(), 2u) << each.name;
+        EXPECT_EQ(lineText(layout, 0), each.first);
+        EXPECT_EQ(lineText(layout, 1), each.second);
+        EXPECT_GE(layout.fontSize(), kSmallestReadableText);
     }
 }
 

@@ -47,11 +47,27 @@ LineBreaks::Kind kindOf(char code) {
     }
 }
 
+bool isHiragana(char32_t c) {
+    return within(c, 0x3041, 0x309F);
+}
+
+bool isHan(char32_t c) {
+    return within(c, 0x4E00, 0x9FFF) || within(c, 0x3400, 0x4DBF) || within(c, 0xF900, 0xFAFF) ||
+           within(c, 0x20000, 0x2FFFF) || c == 0x3005;
+}
+
+// Japanese runs its words together; a word most often begins where a kanji follows kana (ひつじ|小屋, ミルク|小屋)
+// or katakana follows hiragana, while kana after a kanji ends the same word (取り, 小屋の).
+bool beginsJapaneseWord(char32_t before, char32_t next) {
+    return ((isHiragana(before) || isKatakana(before)) && isHan(next)) || (isHiragana(before) && isKatakana(next));
+}
+
 // What the library allows between `before` and `next`, held to the language's customs.
 LineBreaks::Kind refined(LineBreaks::Kind kind, char32_t before, char32_t next, bool japanese) {
     if (kind != LineBreaks::Kind::may) return kind;
     if (isSmallKanaOrLongVowel(next)) return LineBreaks::Kind::never;
     if (japanese && isKatakana(before) && isKatakana(next)) return LineBreaks::Kind::never;
+    if (japanese && beginsJapaneseWord(before, next)) return kind;
     if (isLetterOfCjkWord(before) && isLetterOfCjkWord(next)) return LineBreaks::Kind::betweenLetters;
     return kind;
 }

@@ -219,11 +219,14 @@ TextLayout TextLayout::set(std::string_view text, const TextStyle& style, float 
     // Text is never cut: the smallest size is taken when nothing fits.
     Attempt flowing = largestFitting(setter, wanted, 1, Words::mayPart);
     if (style.overflow != Overflow::shrinkContent || !flowing.partedWord) return flowing.layout;
-    // A short name split between its letters reads as two words: it rather shrinks to one line, as far as the
-    // smallest readable size.
+    // A name split between the letters of a word reads wrongly: it rather goes on to a new line where a word ends,
+    // at the same size and in no more lines; a short name rather shrinks to one line, as far as the smallest
+    // readable size.
     const int readable = static_cast<int>(std::lround(kSmallestReadableText * pixelsPerUnit));
     Attempt whole = largestFitting(setter, wanted, std::min(wanted, readable), Words::keepWhole);
-    return whole.fits && !whole.wrapped ? whole.layout : flowing.layout;
+    const bool sameSize = whole.layout.pixelSize >= flowing.layout.pixelSize;
+    const bool noLonger = whole.layout.lines.size() <= flowing.layout.lines.size();
+    return whole.fits && noLonger && (sameSize || !whole.wrapped) ? whole.layout : flowing.layout;
 }
 
 }  // namespace ovandrel
