@@ -192,7 +192,7 @@ void OvanderTutorial::load(int stage) {
             say("B050");
             say("B067", bound(&OvanderTutorial::ShowWayUp));
             break;
-        case 11: say("B068"); break;
+        case 11: say("B068", bound(&OvanderTutorial::ShowWarehouseSell)); break;
         case kFinished: {
             for (const char* id : {"B069", "B080", "B081", "A058"}) say(id);
             SaveData& save = SaveData::instance();
@@ -328,6 +328,10 @@ void OvanderTutorial::unblink() {
 
 void OvanderTutorial::ShowWayUp(bool) {
     DialogWindow::keepInView(spriteOf(kBuildButton));
+}
+
+void OvanderTutorial::ShowWarehouseSell(bool) {
+    DialogWindow::keepInView(spriteOf(kWarehouseSellButton, kWarehousePanel));
 }
 
 void OvanderTutorial::BackToTheRanch(bool) {
