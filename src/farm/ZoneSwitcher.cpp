@@ -132,6 +132,7 @@ void ZoneSwitcher::pointTheWayBack() {
 void ZoneSwitcher::EnterThirdZone() {
     ZoneSwitcher* self = instance_.get();
     if (!self || self->thirdZone || self->switching) return;
+    self->showOffThePlots(true);
     self->jumpTo(kBarn);
     self->thirdZone = true;
 }
