@@ -1,5 +1,6 @@
 #include "farm/ZoneSwitcher.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Camera.h"
@@ -28,8 +29,9 @@ Routine ZoneSwitcher::PrepareThePlots() {
     co_await nextFrame();
     const Camera* camera = Cam.front().get();
     if (!camera || ZonePosition.size() <= kPlots || ZoneScale.size() <= kPlots) co_return;
-    const float plotsScale = Camera::pointsPerUnit(ZoneScale[kPlots]);
-    const Rect plots = Rect::around(Vec2(ZonePosition[kPlots]), Screen::size() / plotsScale);
+    const View view = viewOf(kPlots);
+    const float plotsScale = Camera::pointsPerUnit(view.size);
+    const Rect plots = Rect::around(Vec2(view.position), Screen::size() / plotsScale);
     Renderer::prefetch(*camera, plots, plotsScale);
     Renderer::prefetch(*camera, plots, camera->pointsPerUnit());
 }
@@ -38,15 +40,41 @@ Transform& ZoneSwitcher::CamTrans() const {
     return Cam.front()->transform();
 }
 
-void ZoneSwitcher::place(Vec3 position, float size) {
-    CamTrans().setLocalPosition(position);
+ZoneSwitcher::View ZoneSwitcher::viewOf(int zone) const {
+    View view{ZonePosition.at(zone), ZoneScale.at(zone)};
+    if (zone != kPlots || plotsBox.empty()) return view;
+    // The clear part of the screen, in interface units from its centre, and the scale at which the box fits it.
+    const Margins& margin = displayOverPlots;
+    const Vec2 half = Screen::size() / 2.0f;
+    const Rect clear{{margin.left - half.x, margin.bottom - half.y}, {half.x - margin.right, half.y - margin.top}};
+    const Vec2 box = plotsBox.size();
+    const Vec2 room = clear.size();
+    const float scale = std::min({Camera::pointsPerUnit(view.size), room.x / box.x, room.y / box.y});
+    view.size = Screen::height() / (2 * scale);
+    // As near the middle of the screen as the clear part lets the box stand.
+    const Vec2 reach = box * scale / 2.0f;
+    const Vec2 centre{std::clamp(0.0f, clear.min.x + reach.x, clear.max.x - reach.x),
+                      std::clamp(0.0f, clear.min.y + reach.y, clear.max.y - reach.y)};
+    const Vec2 camera = plotsBox.centre() - centre / scale;
+    view.position = {camera.x, camera.y, view.position.z};
+    return view;
+}
+
+void ZoneSwitcher::place(View view) {
+    CamTrans().setLocalPosition(view.position);
     for (const Handle<Camera>& camera : Cam) {
-        if (Camera* each = camera.get()) each->orthographicSize = size;
+        if (Camera* each = camera.get()) each->orthographicSize = view.size;
     }
 }
 
 void ZoneSwitcher::jumpTo(int zone) {
-    place(ZonePosition.at(zone), ZoneScale.at(zone));
+    place(viewOf(zone));
+}
+
+void ZoneSwitcher::showOffThePlots(bool shown) {
+    for (const Handle<GameObject>& part : offThePlots) {
+        if (GameObject* each = part.get()) each->setActive(shown);
+    }
 }
 
 void ZoneSwitcher::swapButton(int entry) {
@@ -104,12 +132,14 @@ void ZoneSwitcher::pointTheWayBack() {
 void ZoneSwitcher::EnterThirdZone() {
     ZoneSwitcher* self = instance_.get();
     if (!self || self->thirdZone || self->switching) return;
+    self->showOffThePlots(true);
     self->jumpTo(kBarn);
     self->thirdZone = true;
     self->pointTheWayBack();
 }
 
 void ZoneSwitcher::startMove(int target, int buttonEntry) {
+    showOffThePlots(target != kPlots);
     startRoutine(MoveTo(target));
     swapButton(buttonEntry);
 }
@@ -119,6 +149,7 @@ Routine ZoneSwitcher::MoveTo(int target) {
     const Vec3 from = CamTrans().localPosition();
     const float fromSize = Cam.front()->orthographicSize;
     if (target == kPlots) ZonePosition[kRanch] = from;
+    const View to = viewOf(target);
     if (thirdZone) {
         jumpTo(target);
         thirdZone = false;
@@ -126,7 +157,7 @@ Routine ZoneSwitcher::MoveTo(int target) {
     } else {
         for (float timer = 0; timer < 1; co_await nextFrame()) {
             timer += time().delta() * kGlideRate;
-            place(lerp(from, ZonePosition.at(target), timer), lerp(fromSize, ZoneScale.at(target), timer));
+            place({lerp(from, to.position, timer), lerp(fromSize, to.size, timer)});
         }
     }
     switching = false;

@@ -14,6 +14,7 @@
 namespace ovandrel {
 
 class Camera;
+class GameObject;
 class TouchBackground;
 class Transform;
 class ZoneSwitchButton;
@@ -47,6 +48,27 @@ public:
     /// The barn's capacity; none counts as no barn.
     std::function<int()> barnLimit;
 
+    /// How far the display reaches in from each edge of the screen over the plots, in interface units.
+    struct Margins {
+        float left = 0;
+        float bottom = 0;
+        float right = 0;
+        float top = 0;
+    };
+    /// The world box that the plots, their buildings, markers and tags take. When it is set, the view of the plots
+    /// backs off from its zone's scale and moves aside as far as it must for the box to stand clear of the display.
+    Rect plotsBox;
+    Margins displayOverPlots;
+    /// Parts of the display that stand aside while the view is on the plots, to give the plots their room.
+    std::vector<Handle<GameObject>> offThePlots;
+
+    /// Where the first camera stands in a zone, and the cameras' size there.
+    struct View {
+        Vec3 position{0};
+        float size = 0;
+    };
+    View viewOf(int zone) const;
+
     static ZoneSwitcher* instance() { return instance_.get(); }
 
     /// A button's switch: up only while the camera pans on the ranch, down only while it does not.
@@ -61,7 +83,8 @@ protected:
 
 private:
     Transform& CamTrans() const;
-    void place(Vec3 position, float size);
+    void place(View view);
+    void showOffThePlots(bool shown);
     void jumpTo(int zone);
     void swapButton(int entry);
     bool hasBarn() const;

@@ -78,6 +78,11 @@ std::string OvanderProfile::statsLine(const char* between, const char* afterLabe
     return line;
 }
 
+void OvanderProfile::awake() {
+    // The favourite is worked out once, when the panel first starts; only its words follow the language.
+    Language::changed.connect(bound(&OvanderProfile::writeFavourite));
+}
+
 void OvanderProfile::onEnable() {
     const MorVaneLogin::PlayerInfo player = GameServer::playerInfo();
     if (!player.fbID.empty()) setShown(fbBindButton_, false);
@@ -140,9 +145,14 @@ void OvanderProfile::showFavourite() {
         best = sold;
         sheepBreed_ = breed;
     }
+    favouriteSold_ = best;
+    writeFavourite();
+}
+
+void OvanderProfile::writeFavourite() {
     setText(farmStats_, Language::text("sheepBreed") + Language::text(sheepBreed_) + "\n\n" +
                             Language::text("sheepRank") + OvandarConfig::SheepCfg()[sheepBreed_]["star"].asString() +
-                            "\n\n" + Language::text("sheepSold") + NumberFormat::N0(std::int64_t{best}));
+                            "\n\n" + Language::text("sheepSold") + NumberFormat::N0(std::int64_t{favouriteSold_}));
 }
 
 void OvanderProfile::delaySpawnSheep() {

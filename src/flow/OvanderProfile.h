@@ -58,6 +58,7 @@ public:
     const std::string& sheepBreed() const { return sheepBreed_; }
 
 protected:
+    void awake() override;
     void onEnable() override;
     void start() override;
 
@@ -70,6 +71,8 @@ private:
     Routine watchHome();
     /// The breed the player has sold most and the farm's lines about it.
     void showFavourite();
+    /// The farm's lines about the favourite, in the language of the moment.
+    void writeFavourite();
 
     Handle<Label> playerStats_;
     Handle<Label> farmStats_;
@@ -83,6 +86,7 @@ private:
     Handle<GameObject> fbBindButton_;
     Handle<GameObject> gBindButton_;
     std::string sheepBreed_ = kFirstBreed;
+    int favouriteSold_ = 0;
     ItemCost upgradeCost_{InGameCurrency::coin, 0};
     int shownRank_ = 0;
     int shownStatus_ = 0;

@@ -107,6 +107,7 @@ void SysSettingPanel::applySettings() {
 void SysSettingPanel::OnLanguageLoaded(MorVaneLogin::OptionalText error, MorVaneLogin::OptionalText message) {
     if (!error && message && !message->empty()) Language::appendLanguage(*message);
     transform().root().gameObject().broadcast(&LocalizedLabel::UpdateLocalized);
+    Language::changed.emit();
 }
 
 }  // namespace ovandrel

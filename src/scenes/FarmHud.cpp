@@ -37,6 +37,8 @@ constexpr float kPillGap = 12;
 constexpr float kCurrencyIcon = 76;
 constexpr Vec2 kBarButtonSize{128, 140};
 constexpr float kBarIcon = 64;
+// A caption keeps clear of the button's outline on both sides, however wide its word.
+constexpr float kCaptionInset = 18;
 constexpr float kBarButtonGap = 10;
 constexpr float kRoundButton = 104;
 static_assert(kButtonBarWidth == 5 * kBarButtonSize.x + 4 * kBarButtonGap);
@@ -114,7 +116,8 @@ GameObject& panelButton(Transform& parent, const std::string& name, const std::s
     const bool captioned = !key.empty();
     icon(object.transform(), "icon", iconFile(name), kBarIcon, {0, captioned ? 16.0f : 0.0f});
     if (captioned) {
-        SceneParts::text(object.transform(), "label", key, Theme::kSmallText, {size.x - 12, 34}, {0, -size.y / 2 + 30});
+        SceneParts::text(object.transform(), "label", key, Theme::kSmallText, {size.x - kCaptionInset, 34},
+                         {0, -size.y / 2 + 30});
     }
     OpenPanelButton& button = object.addComponent<OpenPanelButton>();
     static_cast<PressTint&>(button).setTarget(face);

@@ -76,6 +76,14 @@ constexpr Vec2 kZoneButtonsAt{-80, 300};
 constexpr Vec2 kZoneButtonShown{0, 0};
 constexpr Vec2 kZoneButtonHidden{0, 120};
 constexpr float kZoneButtonSize = 110;
+// The plots keep this far from the display: from the screen's left edge, the button bar, the zone buttons at the
+// right and the top band, whose balance icons stand a little below its pills.
+constexpr float kClearOfDisplay = 8;
+constexpr ZoneSwitcher::Margins kDisplayOverPlots{kClearOfDisplay, kButtonBarTop + kClearOfDisplay,
+                                                  -kZoneButtonsAt.x + kZoneButtonSize / 2 + kClearOfDisplay,
+                                                  kTopBandHeight + kClearOfDisplay};
+// The round buttons down the sides, which leave the plots their width.
+constexpr const char* kSideButtons[] = {"settingsCorner", "collectionButtons", "socialButtons"};
 
 // Depths of the art, far to near.
 constexpr float kSkyDepth = 40;
@@ -195,6 +203,8 @@ void addZones(Scene& scene, Camera& camera, TouchBackground& background, Transfo
     switcher.Cam = {&camera};
     switcher.ZonePosition = {kRanchView, kPlotsView, kBarnView};
     switcher.ZoneScale = {Camera::kWorldSize, kPlotsSize, kBarnSize};
+    switcher.plotsBox = plotFieldBox();
+    switcher.displayOverPlots = kDisplayOverPlots;
 
     // The buttons trade places with each other, so the edge holds them both.
     GameObject& holder = GameObject::create("zoneButtons", interface);
@@ -206,6 +216,15 @@ void addZones(Scene& scene, Camera& camera, TouchBackground& background, Transfo
     down.neigbor = &up;
     down.gameObject().setActive(false);
     switcher.buttons = {&up, &down};
+}
+
+void giveThePlotsTheirRoom(Scene& scene, const FarmInterface& farm) {
+    GameObject* zones = scene.find("ZoneSwitcher");
+    ZoneSwitcher* switcher = zones ? zones->getComponent<ZoneSwitcher>() : nullptr;
+    if (!switcher) throw std::logic_error("the side buttons make room on a farm with zones");
+    for (const char* name : kSideButtons) {
+        if (Transform* part = farm.hud.find(name)) switcher->offThePlots.emplace_back(part->gameObject());
+    }
 }
 
 Transform& addInterface(Scene& scene) {
@@ -255,6 +274,7 @@ void buildFarmScene(Scene& scene) {
     addShopPanels(scene, farm);
     addSheepPanels(farm);
     addSocialPanels(farm);
+    giveThePlotsTheirRoom(scene, farm);
     addFarmTutorial(scene, farm);
 }
 

@@ -37,6 +37,7 @@ constexpr int kPlotLayer = 11;
 // Art sizes in picture points, and the point of each picture that stands on the plot's centre.
 constexpr float kBuildingArt = 240;
 constexpr float kBuildingFoot = 220;
+constexpr float kGroundArtHeight = 140;
 constexpr float kMarkerArt = 120;
 // The price on a post's plate, interface units: the plate's face right of the coin, where the dearest land's
 // "8,000" fits at the small text size.
@@ -149,6 +150,20 @@ void letTouchesReachPlots(Scene& scene) {
 }
 
 }  // namespace
+
+Rect plotFieldBox() {
+    const Json centres = plotLayout()["centres"];
+    Rect box;
+    // The ground reaches below a plot's centre, a building above it; the markers and tags stand within the two.
+    const Vec2 below{kBuildingArt / 2 / Sprite::kPixelsPerUnit, kGroundArtHeight / 2 / Sprite::kPixelsPerUnit};
+    const Vec2 above{below.x, kBuildingFoot / Sprite::kPixelsPerUnit};
+    for (std::size_t each = 0; each < centres.size() && each < BuildController::kPlots; ++each) {
+        const Vec2 centre{centres[each][0].asFloat(), centres[each][1].asFloat()};
+        const Rect plot{centre - below, centre + above};
+        box = each == 0 ? plot : box.united(plot);
+    }
+    return box;
+}
 
 void addBuildings(Scene& scene, const FarmInterface& farm) {
     GameObject& field = GameObject::create("Plots", scene);

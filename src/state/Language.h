@@ -7,6 +7,7 @@
 
 #include "base/Callback.h"
 #include "base/Json.h"
+#include "base/Signal.h"
 #include "state/Dialog.h"
 
 namespace ovandrel::TextLocalization {
@@ -17,6 +18,10 @@ class Language {
 public:
     /// Made on first use, with the dialogue table read then; kept for the whole process.
     static Language& instance();
+
+    /// Raised once the player's new language and its supplement are in, so that a text that the game wrote
+    /// from keys can be written again; labels that show one key (`LocalizedLabel`) redo themselves.
+    static inline Signal<> changed;
 
     /// Makes the table in the resource `file` ("Text/" and a language code) the string table.
     static void loadFromResources(std::string_view file);

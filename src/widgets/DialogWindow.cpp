@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "ui/Label.h"
+#include "ui/UiRoot.h"
 #include "ui/UiSprite.h"
 #include "ui/input/TouchRouter.h"
 #include "ui/text/Utf8.h"
@@ -21,7 +22,34 @@ void DialogWindow::setParts(const Parts& parts) {
     speakerSprite = parts.speakerSprite;
     speakerStartPos = parts.speakerStartPos;
     speakerEndPos = parts.speakerEndPos;
+    boxAt_ = parts.windowSprite.transform().localPosition();
     parts.window.setActive(false);
+}
+
+void DialogWindow::keepInView(const Widget* control) {
+    if (DialogWindow* dialogs = instance()) dialogs->inView_ = control;
+}
+
+void DialogWindow::place() {
+    const auto boxOf = [](const Widget* widget) {
+        return widget ? UiRoot::toInterface(widget->gameObject())(widget->localRect()) : Rect{};
+    };
+    const auto show = [this](bool top) {
+        atTop_ = top;
+        if (windowSprite) windowSprite->transform().setLocalPosition(placed(boxAt_));
+        if (speakerSprite) speakerSprite->transform().setLocalPosition(placed(speakerEndPos));
+    };
+    show(false);
+    const Widget* control = inView_.get();
+    if (!control || !control->gameObject().activeInHierarchy()) return;
+    const Rect target = boxOf(control);
+    const auto hides = [&] {
+        const Widget* speaker = speakerSprite ? speakerSprite->getComponent<Widget>() : nullptr;
+        return boxOf(windowSprite.get()).overlaps(target) || boxOf(speaker).overlaps(target);
+    };
+    if (!hides()) return;
+    show(true);
+    if (hides()) show(false);
 }
 
 void DialogWindow::awake() {
@@ -123,9 +151,10 @@ Routine DialogWindow::dialogLoop() {
     if (windowSprite) windowSprite->setAlpha(1);
     if (dialogLabel) dialogLabel->setText("");
     markers(false, false);
-    if (speakerSprite) speakerSprite->transform().setLocalPosition(speakerStartPos);
+    place();
+    if (speakerSprite) speakerSprite->transform().setLocalPosition(placed(speakerStartPos));
     if (window) window->setActive(true);
-    co_await flySpeaker(speakerStartPos, speakerEndPos);
+    co_await flySpeaker(placed(speakerStartPos), placed(speakerEndPos));
 
     while (!_dialogs.empty()) {
         if (dialogLabel) dialogLabel->setText("");
@@ -133,6 +162,7 @@ Routine DialogWindow::dialogLoop() {
         // The callback may add lines, which moves the queue.
         const GenericCallback<bool> callback = _dialogs.front().callback;
         if (callback) callback(true);
+        place();
         co_await typeLine();
         markers(_dialogs.size() > 1, _dialogs.size() == 1);
         // The press that hurried the typing does not also turn the page.
@@ -145,7 +175,7 @@ Routine DialogWindow::dialogLoop() {
     }
 
     startRoutine(windowFadeOut(kFadeOutSpeed));
-    co_await flySpeaker(speakerEndPos, speakerStartPos);
+    co_await flySpeaker(placed(speakerEndPos), placed(speakerStartPos));
     const std::vector<GenericCallback<bool>> listeners = cb;
     for (const auto& listener : listeners) listener(true);
     if (window) window->setActive(false);

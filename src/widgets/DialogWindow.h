@@ -14,10 +14,12 @@ class GameObject;
 class Label;
 struct InputEvent;
 class UiSprite;
+class Widget;
 
 /// The speaker's window: queued lines are typed out one after another under a speaker picture that flies in, and
 /// the player taps to go on. A line's callback runs as it begins to show; listeners run when the queue has been
-/// read to the end. Every line added is shown: one added as a run ends starts a run of its own.
+/// read to the end. Every line added is shown: one added as a run ends starts a run of its own. The window stands
+/// at the bottom of the screen, or at the top while it would hide the control that the lines point at.
 class DialogWindow : public Component {
 public:
     static constexpr float kTypingSpeed = 20;
@@ -48,6 +50,13 @@ public:
     /// Removes the latest registration of the same method of the same object.
     static void RemoveListener(const GenericCallback<bool>& callback);
 
+    /// The control that the lines point at, which the window leaves in view from the next line on; none to stand
+    /// at the bottom again.
+    static void keepInView(const Widget* control);
+    const Widget* inView() const { return inView_.get(); }
+    /// Whether the window stands at the top of the screen.
+    bool atTop() const { return atTop_; }
+
     /// Lines waiting, the one on show first.
     const std::vector<Dialog>& dialogs() const { return _dialogs; }
     bool running() const;
@@ -64,6 +73,10 @@ private:
     Routine windowFadeOut(float speed);
     Routine flySpeaker(Vec3 from, Vec3 to);
     void markers(bool arrow, bool stop);
+    /// Stands the window where it leaves the control in view.
+    void place();
+    /// Where the speaker stands, at the bottom or mirrored at the top.
+    Vec3 placed(Vec3 bottom) const { return atTop_ ? Vec3(bottom.x, -bottom.y, bottom.z) : bottom; }
 
     static inline Handle<DialogWindow> _instance;
 
@@ -75,6 +88,9 @@ private:
     Handle<GameObject> speakerSprite;
     Vec3 speakerStartPos{0};
     Vec3 speakerEndPos{0};
+    Vec3 boxAt_{0};
+    Handle<const Widget> inView_;
+    bool atTop_ = false;
 
     std::vector<GenericCallback<bool>> cb;
     std::vector<Dialog> _dialogs;

@@ -65,7 +65,8 @@ protected:
     using Build = MorVaneLogin::Build;
     using GameServer = MorVaneLogin::GameServer;
 
-    explicit PlotFarm(std::string language = "en") : NewFarm(std::move(language)) {
+    explicit PlotFarm(std::string language = "en", Vec2 pixels = Display::kHeadlessPixels)
+        : NewFarm(std::move(language), Arrival::greeted, pixels) {
         play("tap build");
         player.wait(kGlide);
     }

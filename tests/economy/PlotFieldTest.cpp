@@ -2,14 +2,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "PlotFarm.h"
 #include "app/ScriptPlayer.h"
 #include "base/DateTime.h"
+#include "base/Json.h"
 #include "base/NumberFormat.h"
 #include "economy/buildings/BuildTable.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "platform/TempFolder.h"
@@ -70,15 +75,6 @@ TEST_F(PlotFieldTest, BoughtLandLosesItsPostAndOffersTheCatalogue) {
         Label* name = GameObject::find(card)->transform().find("name")->gameObject().getComponent<Label>();
         EXPECT_GE(name->shownFontSize(), kSmallestReadableText) << name->text();
     }
-}
-
-TEST_F(PlotFieldTest, TheFieldReachesPastBothSidesOfTheWidestScreen) {
-    const Camera& camera = *GameObject::find("World Camera")->getComponent<Camera>();
-    const GameObject& field = *GameObject::find("Plots/field.svg");
-    const float halfView = camera.orthographicSize * Screen::kWidest;
-    const float halfField = field.getComponent<Sprite>()->size().x / 2;
-    EXPECT_LE(field.transform().position().x - halfField, camera.transform().position().x - halfView);
-    EXPECT_GE(field.transform().position().x + halfField, camera.transform().position().x + halfView);
 }
 
 TEST_F(PlotFieldTest, LandThePlayerCannotAffordIsRefusedBeforeAnythingIsSent) {
@@ -229,6 +225,84 @@ TEST_F(ReturningFarmTest, AConstructionThatEndedWhileAwayShowsItsDoneMarkerAtOnc
     EXPECT_EQ(site().marker(), Building::Marker::done);
     EXPECT_EQ(GameObject::find("timerTag"), nullptr);
 }
+
+/// The plot field on the narrowest, the design and the widest shapes that the game fills.
+class PlotShapeTest : public PlotFarm, public ::testing::WithParamInterface<Vec2> {
+protected:
+    PlotShapeTest() : PlotFarm("en", GetParam()) {}
+
+    struct Shown {
+        std::string name;
+        Rect box;
+    };
+    /// Where plot `id` shows, with its ground and its building, in interface units.
+    static Rect onScreen(int id) {
+        const Camera& camera = *Camera::main();
+        Rect box;
+        for (const Renderer* renderer : plot(id).gameObject().getComponentsInChildren<Renderer>()) {
+            const Bounds bounds = renderer->bounds();
+            const Vec2 a(camera.worldToScreenPoint(bounds.min));
+            const Vec2 b(camera.worldToScreenPoint(bounds.max));
+            const Rect piece = Rect{a, a}.united({b, b});
+            if (!piece.empty()) box = box.empty() ? piece : box.united(piece);
+        }
+        return box;
+    }
+    /// What the interface shows, by name, in interface units.
+    std::vector<Shown> shown() {
+        std::vector<Shown> all;
+        const Json list = Json::parse(play("list"));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Json box = list[i]["box"];
+            all.push_back({list[i]["name"].asString(),
+                           {{box[0].asFloat(), box[1].asFloat()}, {box[2].asFloat(), box[3].asFloat()}}});
+        }
+        return all;
+    }
+};
+
+TEST_P(PlotShapeTest, EveryPlotPricePostAndCountdownStandsClearOfTheDisplayOverAFieldThatFillsTheScreen) {
+    advance(2, 1);
+    earn(1000);
+    buyLand(2);
+    startBuilding(1, "BD02");
+    ASSERT_EQ(countdowns().size(), 1u);
+
+    const std::set<std::string> display{"playerCard", "coin",     "coinIcon", "gem",      "gemIcon",  "shop",
+                                        "feed",       "build",    "mission",  "mail",     "settings", "rankings",
+                                        "helpdesk",   "trophies", "gallery",  "zoneDown", "zoneUp"};
+    std::vector<Shown> onDisplay;
+    std::vector<Shown> onField;
+    for (const Shown& each : shown()) {
+        if (display.contains(each.name)) onDisplay.push_back(each);
+        if (each.name == "priceTag" || each.name == "timerTag") onField.push_back(each);
+    }
+    for (int id = 0; id < BuildController::kPlots; ++id) onField.push_back({"plot" + std::to_string(id), onScreen(id)});
+    EXPECT_GE(onDisplay.size(), 10u) << "the top band, the bar and the way back stay";
+    EXPECT_EQ(onField.size(), BuildController::kPlots + 3u) << "the plots, two price posts and a countdown";
+    const Rect screen{{0, 0}, Screen::size()};
+    for (const Shown& part : onField) {
+        EXPECT_EQ(screen.intersection(part.box).size(), part.box.size()) << part.name << " lies on the screen";
+        for (const Shown& over : onDisplay)
+            EXPECT_FALSE(part.box.overlaps(over.box)) << part.name << " under " << over.name;
+    }
+
+    const Camera& camera = *GameObject::find("World Camera")->getComponent<Camera>();
+    const GameObject& field = *GameObject::find("Plots/field.svg");
+    const Rect art = Rect::around(Vec2(field.transform().position()), field.getComponent<Sprite>()->size());
+    const Rect view = camera.viewRect();
+    EXPECT_LE(art.min.x, view.min.x) << "the field's art reaches past the screen's left";
+    EXPECT_GE(art.max.x, view.max.x) << "and its right";
+
+    play("tap zoneDown");
+    player.wait(kGlide);
+    EXPECT_NO_THROW(play("tap settings")) << "the side buttons are back on the ranch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlotShapeTest, ::testing::Values(Vec2(540, 960), Vec2(720, 1280), Vec2(768, 1024)),
+                         [](const ::testing::TestParamInfo<Vec2>& shape) {
+                             return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
+                         });
 
 }  // namespace
 }  // namespace ovandrel

@@ -18,6 +18,7 @@
 #include "support/ServerOperator.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/ScrollView.h"
 #include "widgets/ConfirmationWindow.h"
 #include "widgets/WidgetServices.h"
 
@@ -193,6 +194,28 @@ TEST_F(MailBoxTest, LongSubjectsAreShortenedByCharacters) {
                   .getComponent<Label>()
                   ->text(),
               "子ひつじのプレゼント...");
+}
+
+TEST_F(MailBoxTest, AMailIsReadWholeAndItsLongTextScrolls) {
+    const std::string sender = "The Spring Wool Fair committee of the valley farms";
+    std::string subject = "Your invitation to the fair, with the list of prizes and the way there";
+    std::string message;
+    for (int line = 1; line <= 150; ++line) message += "Line " + std::to_string(line) + " of the programme.\n";
+    message += "The end.";
+    testing::ServerOperator(data.path()).sendMail(subject, "", "", message, sender);
+    refresh();
+    open(subject);
+
+    const std::string body = textOf("mailText");
+    EXPECT_TRUE(body.starts_with(Language::text("sender") + ": " + sender + "\n" + Language::text("subject") + ": " +
+                                 subject + "\n" + Language::text("date") + ": "));
+    EXPECT_TRUE(body.ends_with("\n\n" + message)) << "the whole text, to its last line";
+
+    const ScrollView& scroll = *pane().bodyScroll;
+    EXPECT_FLOAT_EQ(scroll.progress(), 0) << "a mail opens at its top";
+    for (int swipe = 0; swipe < 30 && scroll.progress() < 1; ++swipe) play("drag 360,420 360,900");
+    player.wait(1);
+    EXPECT_FLOAT_EQ(scroll.progress(), 1) << "the text scrolls to its end";
 }
 
 TEST(OthersText, ShortensAndCutsWholeCharactersOnly) {

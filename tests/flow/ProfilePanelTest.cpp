@@ -65,6 +65,23 @@ TEST_F(ProfilePanelTest, TheFavouriteIsTheBreedSoldMostTheLaterOfEqualsWinningAn
                                          Language::text("revenueDailyHi") + "\n   12,480");
 }
 
+TEST_F(ProfilePanelTest, TheFavouriteFollowsAChangeOfLanguage) {
+    openHome();
+    const std::string english = textOf("farmStats");
+    play("tap close");
+    play("tap zoneDown");
+    player.wait(1.5);
+    play("tap settings");
+    play("tap \"日本語\"");
+    play("tap settingsConfirm");
+    player.wait(1);
+    openHome();
+    EXPECT_EQ(textOf("farmStats"), Language::text("sheepBreed") + Language::text(OvanderProfile::kFirstBreed) + "\n\n" +
+                                       Language::text("sheepRank") + "1\n\n" + Language::text("sheepSold") + "0");
+    EXPECT_NE(textOf("farmStats"), english);
+    EXPECT_EQ(Language::text("sheepSold"), "出荷したひつじ：");
+}
+
 TEST_F(ProfilePanelTest, AFarmhouseAtTheTopRankOffersNoUpgrade) {
     home().rank = OvanderProfile::kTopRank;
     openHome();

@@ -15,7 +15,9 @@
 #include "state/Language.h"
 #include "state/SaveData.h"
 #include "ui/Label.h"
+#include "ui/UiRoot.h"
 #include "ui/UiSprite.h"
+#include "ui/Widget.h"
 #include "widgets/DialogWindow.h"
 
 namespace ovandrel {
@@ -78,8 +80,30 @@ protected:
         play("until passClose");
         play("tap passClose");
         play("until dialogLabel");
-        play("read");
+        read();
     }
+
+    /// Reads the dialogue to its end, as "read" does, checking all along that the control the line on show points
+    /// at stands clear of the speaker's window.
+    void read() {
+        constexpr int kMostTaps = 80;
+        const DialogWindow& dialogs = *DialogWindow::instance();
+        for (int taps = 0; dialogs.running(); ++taps) {
+            ASSERT_LT(taps, kMostTaps) << "the dialogue still runs";
+            const Widget* control = dialogs.inView();
+            if (control && control->gameObject().activeInHierarchy()) {
+                const Rect target = boxOf(*control);
+                for (const char* part : {"windowSprite", "speakerSprite"}) {
+                    EXPECT_FALSE(boxOf(*GameObject::find(part)->getComponent<Widget>()).overlaps(target))
+                        << control->gameObject().name() << " is under the " << part << " while the line reads "
+                        << GameObject::find("dialogLabel")->getComponent<Label>()->text();
+                }
+            }
+            play("tap 360,640");
+            wait(0.3);
+        }
+    }
+    static Rect boxOf(const Widget& widget) { return UiRoot::toInterface(widget.gameObject())(widget.localRect()); }
 
     /// Leaves the game and comes back `hours` after the first visit, through the login and the day's news.
     void comeBack(double hours) {
@@ -88,7 +112,7 @@ protected:
         play("tap loginNormal");
         play("until nameLabel");
         wait(1);
-        play("read");
+        read();
     }
 
     /// The stand-in video that a sale may bring is closed once it lets the player.
@@ -120,7 +144,7 @@ protected:
         play("tap yes");
         wait(1);
         closeAnyAd();
-        play("read");
+        read();
         play("tap soldOk");
     }
 
@@ -174,10 +198,10 @@ TEST_F(TutorialPlayTest, ANewPlayerFollowsTheLinesByTouchFromTheOpeningToTheFirs
     confirmLambDraw();
     ASSERT_EQ(stage(), 1) << "the first lamb is drawn";
 
-    play("read");
+    read();
     inspect();
     ASSERT_EQ(stage(), 2) << "and looked at";
-    play("read");
+    read();
     sellTheGrownLamb();
     ASSERT_EQ(stage(), 3) << "and sold";
 
@@ -191,31 +215,31 @@ TEST_F(TutorialPlayTest, ANewPlayerFollowsTheLinesByTouchFromTheOpeningToTheFirs
     feedTheLamb();
     ASSERT_EQ(stage(), 6) << "and fed";
 
-    play("read");
+    read();
     tapBlinking("zoneUp");
     wait(2);
     ASSERT_EQ(stage(), 7) << "the plots are shown";
-    play("read");
+    read();
     buildTheWarehouse();
     wait(kWarehouseSeconds);
     collectTheWarehouse();
     ASSERT_EQ(stage(), 9) << "the warehouse stands, and the lamb is grown for its wool";
 
-    play("read");
-    play("tap zoneDown");
+    read();
     wait(2);
+    EXPECT_TRUE(shown("zoneUp")) << "the lines about shearing take the view down among the sheep";
     shear();
     ASSERT_EQ(stage(), 10) << "the sheep is shorn";
-    play("read");
+    read();
     play("tap zoneUp");
     wait(2);
     play("tap " + warehouse);
     wait(1);
     ASSERT_EQ(stage(), 11) << "the warehouse is open";
-    play("read");
+    read();
     sellTheWool();
     ASSERT_EQ(stage(), OvanderTutorial::kFinished) << "and the wool sold";
-    play("read");
+    read();
 
     const OvanderMissionEnum mission = SaveData::instance().currentMission;
     ASSERT_NE(mission, OvanderMissionEnum::none);
@@ -280,8 +304,8 @@ TEST_F(TutorialPlayTest, APlayerWhoLeavesAtAnyStageCanStillFinishTheTutorialOnCo
         play("read");
         while (shown("close")) play("tap close");
     }
-    play("tap zoneDown");
     wait(2);
+    EXPECT_TRUE(shown("zoneUp")) << "the lines about shearing take the view down among the sheep";
     shear();
     ASSERT_EQ(stage(), 10);
 

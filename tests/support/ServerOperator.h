@@ -27,15 +27,16 @@ public:
     }
 
     void sendMail(const std::string& subject, const std::string& reward, const std::string& url = {},
-                  const std::string& message = "A note from the farm office.") {
+                  const std::string& message = "A note from the farm office.", const std::string& sender = "Ovandrel") {
         SQLite::Statement insert{db_,
                                  "INSERT INTO mail (pid, sender, subject, message, url, reward, created) "
-                                 "VALUES (?, 'Ovandrel', ?, ?, ?, ?, strftime('%s', 'now'))"};
+                                 "VALUES (?, ?, ?, ?, ?, ?, strftime('%s', 'now'))"};
         insert.bind(1, player());
-        insert.bind(2, subject);
-        insert.bind(3, message);
-        insert.bind(4, url);
-        insert.bind(5, reward);
+        insert.bind(2, sender);
+        insert.bind(3, subject);
+        insert.bind(4, message);
+        insert.bind(5, url);
+        insert.bind(6, reward);
         insert.exec();
     }
 

@@ -102,6 +102,89 @@ TEST_F(TextTest, JapaneseWrapsBetweenCharactersButNeverBeforeSmallKanaOrClosingM
     EXPECT_TRUE(std::all_of(layout.glyphs.begin(), layout.glyphs.end(), [](auto& g) { return g.face == 1; }));
 }
 
+// Careful Japanese setting at every width: no line starts with a small kana, a long-vowel mark or a closing mark,
+// and a katakana word stays whole unless it is wider than the line.
+TEST_F(TextTest, JapaneseLinesKeepTheStrictRulesAtEveryWidth) {
+    fonts.setLanguage("jp");
+    const std::u32string neverFirst = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー」』）。、！？";
+    const auto isKatakana = [](char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; };
+    const char* const texts[] = {
+        "オヴァンドレルの丘で、あなたを待っていました。",
+        "「スタート」を押してください。",
+        "ちょっとシャンプーしてみよう！",
+    };
+    for (const char* text : texts) {
+        for (int letters = 3; letters <= 12; ++letters) {
+            const TextLayout layout =
+                TextLayout::set(text, wrapping(28.0f * static_cast<float>(letters) + 4), 1, fonts);
+            for (int line = 1; line < static_cast<int>(layout.lines.size()); ++line) {
+                const std::u32string before = utf8text::decode(lineText(layout, line - 1));
+                const std::u32string here = utf8text::decode(lineText(layout, line));
+                ASSERT_FALSE(before.empty() || here.empty());
+                SCOPED_TRACE(lineText(layout, line - 1) + " / " + lineText(layout, line));
+                EXPECT_EQ(neverFirst.find(here.front()), std::u32string::npos);
+                if (!layout.brokeInsideWord) {
+                    EXPECT_FALSE(isKatakana(before.back()) && isKatakana(here.front()));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TextTest, AShortNameShrinksToOneLineBeforeItIsSplitButNotBelowTheReadableSize) {
+    struct Case {
+        const char* language;
+        const char* name;
+        float letters;  // the box's width, in letters of the full size
+    };
+    const Case cases[] = {{"jp", "交配小屋", 3.6f}, {"zh-tw", "小羊育幼園", 4.5f}, {"zh-tw", "奧凡卓爾牧場", 5.2f}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        fonts.setLanguage(each.language);
+        const TextStyle box{.fontSize = 28, .overflow = Overflow::shrinkContent, .box = {28 * each.letters, 80}};
+        const TextLayout shrunk = TextLayout::set(each.name, box, 1, fonts);
+        EXPECT_EQ(shrunk.lines.size(), 1u);
+        EXPECT_LT(shrunk.pixelSize, 28);
+        EXPECT_GE(shrunk.fontSize(), kSmallestReadableText);
+
+        // Where even the readable size is too wide, the name goes on to a second line at a readable size.
+        TextStyle narrow = box;
+        const float letters = static_cast<float>(utf8text::characterCount(utf8text::decode(each.name)));
+        narrow.box.x = kSmallestReadableText * letters - 8;
+        const TextLayout parted = TextLayout::set(each.name, narrow, 1, fonts);
+        EXPECT_EQ(parted.lines.size(), 2u);
+        EXPECT_GE(parted.fontSize(), kSmallestReadableText);
+    }
+}
+
+TEST_F(TextTest, ANameTooLongForOneLineGoesOnWhereAJapaneseWordBegins) {
+    fonts.setLanguage("jp");
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{"子ひつじ保育園", "子ひつじ", "保育園"},
+                          {"受け取り済み", "受け取り", "済み"},
+                          {"糸つむぎ工房", "糸つむぎ", "工房"}};
+    for (const Case& each : cases) {
+        const TextStyle box{.fontSize = 28, .overflow = Overflow::shrinkContent, .box = {28 * 4.5f, 80}};
+        const TextLayout layout = TextLayout::set(each.name, box, 1, fonts);
+        ASSERT_EQ(layout.lines.size(), 2u) << each.name;
+        EXPECT_EQ(lineText(layout, 0), each.first);
+        EXPECT_EQ(lineText(layout, 1), each.second);
+        EXPECT_GE(layout.fontSize(), kSmallestReadableText);
+    }
+}
+
+TEST_F(TextTest, ALongJapaneseLineFlowsOnBetweenLettersAtItsOwnSize) {
+    fonts.setLanguage("jp");
+    const TextStyle box{.fontSize = 28, .overflow = Overflow::shrinkContent, .box = {28 * 8 + 4, 200}};
+    const TextLayout layout = TextLayout::set("ひつじたちはおなかをすかせて牧場で待っています", box, 1, fonts);
+    EXPECT_EQ(layout.pixelSize, 28);
+    EXPECT_GE(layout.lines.size(), 3u);
+}
+
 TEST_F(TextTest, TraditionalChineseUsesItsOwnFaceAndWraps) {
     fonts.setLanguage("zh-tw");
     const TextLayout layout = TextLayout::set("牧場裡的綿羊都餓了，快去餵牠們吧", wrapping(28 * 6), 1, fonts);

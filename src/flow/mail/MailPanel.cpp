@@ -31,10 +31,9 @@ const MorVaneLogin::Mail* mailAt(int index) {
 }
 
 std::string bodyOf(const MorVaneLogin::Mail& mail) {
-    return Language::text("sender") + ": " + OthersText::cut(mail.sender, MailPanel::kLongestSender) + "\n" +
-           Language::text("subject") + ": " + OthersText::cut(mail.subject, MailPanel::kLongestSubject) + "\n" +
-           Language::text("date") + ": " + OthersText::first(mail.date, MailPanel::kDateLength) + "\n\n" +
-           OthersText::cut(mail.message, MailPanel::kLongestMessage);
+    return Language::text("sender") + ": " + mail.sender + "\n" + Language::text("subject") + ": " + mail.subject +
+           "\n" + Language::text("date") + ": " + OthersText::first(mail.date, MailPanel::kDateLength) + "\n\n" +
+           mail.message;
 }
 
 }  // namespace

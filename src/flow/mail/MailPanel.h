@@ -17,16 +17,12 @@ class Label;
 class MailController;
 class ScrollView;
 
-/// The reading pane of the mail box: one mail with its sender, subject, date and text, its link or its attachment,
-/// and the buttons that delete the mail and collect the attachment.
+/// The reading pane of the mail box: one mail with its sender, subject, date and text, all of it (the text scrolls),
+/// its link or its attachment, and the buttons that delete the mail and collect the attachment.
 class MailPanel : public Component {
 public:
     using OptionalText = MorVaneLogin::OptionalText;
 
-    /// Longer names and texts of a mail are cut to fit the pane.
-    static constexpr std::size_t kLongestSender = 24;
-    static constexpr std::size_t kLongestSubject = 60;
-    static constexpr std::size_t kLongestMessage = 2000;
     /// The characters of the server's date that make the day.
     static constexpr std::size_t kDateLength = 10;
 

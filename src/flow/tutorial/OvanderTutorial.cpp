@@ -17,6 +17,7 @@
 #include "farm/SheepList.h"
 #include "farm/SnowPlacer.h"
 #include "farm/TouchBackground.h"
+#include "farm/ZoneSwitcher.h"
 #include "server/GameServer.h"
 #include "state/Language.h"
 #include "state/SaveData.h"
@@ -176,7 +177,7 @@ void OvanderTutorial::load(int stage) {
             if (hasLamb()) {
                 SpeedGrow(true);
                 SaveData::SetTutorialStage(9);
-                say("B048");
+                say("B048", bound(&OvanderTutorial::BackToTheRanch));
                 say("B049");
             } else {
                 say("B047");
@@ -184,14 +185,14 @@ void OvanderTutorial::load(int stage) {
             break;
         case 9:
             SpeedGrow(true);
-            say("B048");
+            say("B048", bound(&OvanderTutorial::BackToTheRanch));
             say("B049");
             break;
         case 10:
             say("B050");
-            say("B067");
+            say("B067", bound(&OvanderTutorial::ShowWayUp));
             break;
-        case 11: say("B068"); break;
+        case 11: say("B068", bound(&OvanderTutorial::ShowWarehouseSell)); break;
         case kFinished: {
             for (const char* id : {"B069", "B080", "B081", "A058"}) say(id);
             SaveData& save = SaveData::instance();
@@ -316,11 +317,25 @@ void OvanderTutorial::blink(UiSprite* sprite) {
 void OvanderTutorial::blinkSprite(UiSprite* sprite) {
     spriteToBlink = sprite;
     blinking = sprite != nullptr;
+    DialogWindow::keepInView(sprite);
 }
 
 void OvanderTutorial::unblink() {
     if (UiSprite* sprite = spriteToBlink.get()) sprite->setColor(kWhite);
     blinking = false;
+    DialogWindow::keepInView(nullptr);
+}
+
+void OvanderTutorial::ShowWayUp(bool) {
+    DialogWindow::keepInView(spriteOf(kBuildButton));
+}
+
+void OvanderTutorial::ShowWarehouseSell(bool) {
+    DialogWindow::keepInView(spriteOf(kWarehouseSellButton, kWarehousePanel));
+}
+
+void OvanderTutorial::BackToTheRanch(bool) {
+    if (ZoneSwitcher* zones = ZoneSwitcher::instance()) zones->TrySwitch(false);
 }
 
 void OvanderTutorial::update() {

@@ -46,6 +46,8 @@ public:
     /// The arrow that takes the view up to the plots, where the building lesson goes on.
     static constexpr std::string_view kBuildButton = "zoneUp";
     static constexpr std::string_view kBuyBuildingButton = "buyBuilding";
+    static constexpr std::string_view kWarehousePanel = "warehousePanel";
+    static constexpr std::string_view kWarehouseSellButton = "sell";
 
     static OvanderTutorial* instance() { return _instance.get(); }
 
@@ -68,6 +70,12 @@ public:
     void ShowUI(bool answer);
     void ShowBuySheepButton(bool answer);
     void BlinkBuild(bool answer);
+    /// The line that sends the player up to the plots leaves the way up in view.
+    void ShowWayUp(bool answer);
+    /// The line about selling the wool leaves the warehouse's sell button in view.
+    void ShowWarehouseSell(bool answer);
+    /// The lines about shearing are said on the ranch, among the sheep, wherever the view was.
+    void BackToTheRanch(bool answer);
     void popUpWarehouse(bool answer);
     void OnTutorialIntermission(bool answer);
 

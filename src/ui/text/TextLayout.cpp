@@ -25,9 +25,15 @@ struct Source {
     std::vector<bool> usesFace;
 };
 
+// Whether a line may end between two letters of a Chinese or Japanese word, as a paragraph does, or only where
+// a word ends, as a short name should.
+enum class Words { mayPart, keepWhole };
+
 struct Attempt {
     TextLayout layout;
     bool fits = false;
+    bool partedWord = false;  ///< a line ended between two letters of a Chinese or Japanese word
+    bool wrapped = false;     ///< a line ended where the text has no line break
 };
 
 class Setter {
@@ -35,8 +41,10 @@ public:
     Setter(const Source& source, const TextStyle& style, float pixelsPerUnit, FontLibrary& fonts)
         : source_(source), style_(style), scale_(pixelsPerUnit), fonts_(fonts) {}
 
-    Attempt at(int pixelSize) {
+    Attempt at(int pixelSize, Words words) {
         layout_ = TextLayout{};
+        partedWord_ = false;
+        wrapped_ = false;
         layout_.pixelSize = pixelSize;
         layout_.pixelsPerUnit = scale_;
         layout_.outline = style_.outline > 0 ? std::max(1, static_cast<int>(std::lround(style_.outline * scale_))) : 0;
@@ -52,9 +60,9 @@ public:
                                : static_cast<float>(fonts_.advance(source_.faces[i], pixelSize,
                                                                    sameFace ? chars[i - 1] : 0, chars[i]));
         }
-        breakLines(limit);
+        breakLines(limit, words);
         place();
-        return {layout_, fitsBox()};
+        return {layout_, fitsBox(), partedWord_, wrapped_};
     }
 
 private:
@@ -73,11 +81,12 @@ private:
     }
 
     // Greedy filling: each line takes what fits and ends at the last place where the rules let it end.
-    void breakLines(float limit) {
+    void breakLines(float limit, Words words) {
         const auto& chars = source_.marked.characters;
         ranges_.clear();
         std::size_t start = 0;
         std::size_t lastBreak = 0;  // a line may end after lastBreak - 1
+        bool lastBreakPartsWord = false;
         float width = 0;
         for (std::size_t i = 0; i < chars.size(); ++i) {
             if (isNewline(chars[i])) {
@@ -89,7 +98,12 @@ private:
             }
             if (!isSpace(chars[i]) && width + advances_[i] > limit && i > start) {
                 std::size_t end = lastBreak > start ? lastBreak : i;
-                if (end == i && lastBreak <= start) layout_.brokeInsideWord = true;
+                if (end == i && lastBreak <= start) {
+                    layout_.brokeInsideWord = true;
+                    while (end > start + 1 && LineBreaks::keepsToTheOneBefore(chars[end])) --end;
+                }
+                if (lastBreak > start && lastBreakPartsWord) partedWord_ = true;
+                wrapped_ = true;
                 ranges_.push_back({start, end});
                 start = end;
                 lastBreak = start;
@@ -97,7 +111,11 @@ private:
                 for (std::size_t j = start; j < i; ++j) width += advances_[j];
             }
             width += advances_[i];
-            if (source_.breaks.after(i) != LineBreaks::Kind::never) lastBreak = i + 1;
+            const LineBreaks::Kind kind = source_.breaks.after(i);
+            if (kind == LineBreaks::Kind::never) continue;
+            if (kind == LineBreaks::Kind::betweenLetters && words == Words::keepWhole) continue;
+            lastBreak = i + 1;
+            lastBreakPartsWord = kind == LineBreaks::Kind::betweenLetters;
         }
         ranges_.push_back({start, chars.size()});
     }
@@ -159,7 +177,31 @@ private:
     int ascent_ = 0;
     int descent_ = 0;
     int lineSkip_ = 0;
+    bool partedWord_ = false;
+    bool wrapped_ = false;
 };
+
+// The largest size from `wanted` down to `smallest` at which the text fits its box; the smallest size when
+// nothing fits.
+Attempt largestFitting(Setter& setter, int wanted, int smallest, Words words) {
+    Attempt attempt = setter.at(wanted, words);
+    if (attempt.fits || wanted <= smallest) return attempt;
+    int low = smallest;
+    int high = wanted - 1;
+    Attempt best = setter.at(low, words);
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        Attempt tried = setter.at(middle, words);
+        if (tried.fits) {
+            low = middle;
+            best = std::move(tried);
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (best.layout.pixelSize != low) best = setter.at(low, words);
+    return best;
+}
 
 }  // namespace
 
@@ -174,24 +216,17 @@ TextLayout TextLayout::set(std::string_view text, const TextStyle& style, float 
     }
     Setter setter(source, style, pixelsPerUnit, fonts);
     const int wanted = std::max(1, static_cast<int>(std::lround(style.fontSize * pixelsPerUnit)));
-    Attempt attempt = setter.at(wanted);
-    if (attempt.fits) return attempt.layout;
-    // The largest size that fits; the smallest size is taken when nothing fits, since text is never cut.
-    int low = 1;
-    int high = wanted - 1;
-    Attempt best = setter.at(low);
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        Attempt tried = setter.at(middle);
-        if (tried.fits) {
-            low = middle;
-            best = std::move(tried);
-        } else {
-            high = middle - 1;
-        }
-    }
-    if (best.layout.pixelSize != low) best = setter.at(low);
-    return best.layout;
+    // Text is never cut: the smallest size is taken when nothing fits.
+    Attempt flowing = largestFitting(setter, wanted, 1, Words::mayPart);
+    if (style.overflow != Overflow::shrinkContent || !flowing.partedWord) return flowing.layout;
+    // A name split between the letters of a word reads wrongly: it rather goes on to a new line where a word ends,
+    // at the same size and in no more lines; a short name rather shrinks to one line, as far as the smallest
+    // readable size.
+    const int readable = static_cast<int>(std::lround(kSmallestReadableText * pixelsPerUnit));
+    Attempt whole = largestFitting(setter, wanted, std::min(wanted, readable), Words::keepWhole);
+    const bool sameSize = whole.layout.pixelSize >= flowing.layout.pixelSize;
+    const bool noLonger = whole.layout.lines.size() <= flowing.layout.lines.size();
+    return whole.fits && noLonger && (sameSize || !whole.wrapped) ? whole.layout : flowing.layout;
 }
 
 }  // namespace ovandrel
