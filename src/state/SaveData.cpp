@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "platform/Device.h"
 #include "platform/DeviceClock.h"
 #include "platform/Preferences.h"
 #include "platform/SecureRandom.h"
@@ -201,7 +202,10 @@ void SaveData::save() {
 }
 
 void SaveData::load() {
-    Preferences& store = MorvaneConnection::platform().preferences;
+    Platform& platform = MorvaneConnection::platform();
+    // Older versions enciphered the save with this device's identifier; without it such a save reads as damaged.
+    GameSecurity::StringCipher::useDevice(platform.device.id(), platform.device.isIOS());
+    Preferences& store = platform.preferences;
     const std::optional<std::string> data = store.get(kDataKey);
     if (!data) return;
     SaveData& self = instance();
