@@ -91,6 +91,15 @@ protected:
         return object ? object->getComponent<Sheep>() : nullptr;
     }
 
+    /// Renames the farm by touch; the game may end in the frame after the server's answer.
+    void rename(const std::string& name) {
+        play("tap playerCard");
+        GameObject::find("renameInput")->getComponentInChildren<TextInput>(true)->setText(name);
+        play("tap renameConfirm");
+        ConfirmationWindow::Confirm(true);
+        play("wait 0.02");
+    }
+
     static int lambMail() {
         const auto& mails = GameServer::Mail();
         for (std::size_t i = 0; i < mails.size(); ++i) {
@@ -113,12 +122,7 @@ private:
 };
 
 TEST_F(FarmKeptTest, ANameThatTheServerTookIsTheNameAfterTheNextStart) {
-    play("tap playerCard");
-    GameObject::find("renameInput")->getComponentInChildren<TextInput>(true)->setText("Clover Hill");
-    play("tap renameConfirm");
-    ConfirmationWindow::Confirm(true);
-    // The game ends in the frame after the server's answer.
-    play("wait 0.02");
+    rename("Clover Hill");
     ASSERT_EQ(plate(), "Clover Hill");
 
     restart();
@@ -127,6 +131,12 @@ TEST_F(FarmKeptTest, ANameThatTheServerTookIsTheNameAfterTheNextStart) {
 }
 
 TEST_F(FarmKeptTest, ALambFromTheMailKeepsItsBreedStarsNameAndCareOverRestarts) {
+    // A save two minutes into the first visit reaches the cloud. The next start's clock stands behind it, as a
+    // clock set back would, and the lamb comes in that session, which ends before its own upload leaves.
+    player->wait(120);
+    rename("Clover Hill");
+    player->wait(3);
+    restart();
     play("tap mail");
     play("tap mailRow" + std::to_string(lambMail()));
     play("tap \"" + Language::text("collect") + "\"");

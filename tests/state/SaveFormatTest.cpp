@@ -77,7 +77,11 @@ TEST_F(SaveFormatTest, AHandWrittenSaveLoadsAndIsWrittenBackMemberForMember) {
     SaveData::UpdateStats(Json::parse(R"({"playerLvl":7,"xp":340,"coin":5210,"gem":42,"tickC":1,"tutorialStage":12})"));
     spawnHandWrittenSheep();
     SaveData::save();
-    EXPECT_EQ(*preferences.get("data"), handWritten());
+    // The clock has not passed the loaded stamp: the save is stamped a second later, so that it stays the newer.
+    std::string written = handWritten();
+    const std::string loadedStamp = R"("timeStamp":"03-14-2026 09:15:00")";
+    written.replace(written.find(loadedStamp), loadedStamp.size(), R"("timeStamp":"03-14-2026 09:15:01")");
+    EXPECT_EQ(*preferences.get("data"), written);
     EXPECT_EQ(services.http.requests().size(), 0u) << "no upload before a login";
 }
 
