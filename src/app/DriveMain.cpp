@@ -111,6 +111,7 @@ int scriptMain(int argc, char** argv) {
         return app.exit(error);
     }
 
+    StopSignals::install();
     try {
         ScriptPlayer player(options);
         ScriptLines lines;

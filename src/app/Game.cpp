@@ -60,8 +60,6 @@ private:
 };
 
 Game::Game(Setup setup) {
-    // Before the display opens, so that the stop signals are ours and not the window library's.
-    StopSignals::install();
     checkResources();
     installSettings(setup.options);
     try {
@@ -191,6 +189,8 @@ int gameMain(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), *parsed.exitStatus == 0 ? stdout : stderr);
         return *parsed.exitStatus;
     }
+    // Before the display opens, so that the stop signals are ours and not the window library's.
+    StopSignals::install();
     try {
         Game game({.options = parsed.options});
         return game.run();
