@@ -1,11 +1,17 @@
 #include <CLI/CLI.hpp>
+#include <poll.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Game.h"
 #include "app/ScriptPlayer.h"
+#include "platform/desktop/StopSignals.h"
 
 namespace ovandrel {
 namespace {
@@ -35,6 +41,50 @@ Vec2 screenSize(const std::string& text) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+// The script's lines from standard input. Waiting for the next one, it also hears a stop signal, which ends the
+// script as the end of its input does.
+class ScriptLines {
+public:
+    /// The next line without its line break; none at the end of the input or once a stop signal came.
+    std::optional<std::string> next() {
+        while (!Game::stopRequested()) {
+            if (const auto end = buffer_.find('\n'); end != std::string::npos) {
+                std::string line = buffer_.substr(0, end);
+                buffer_.erase(0, end + 1);
+                return line;
+            }
+            if (ended_) return buffer_.empty() ? std::nullopt : std::optional(std::exchange(buffer_, {}));
+            if (waitForInput()) readSome();
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr std::size_t kChunk = 4096;
+
+    // True when standard input has something to read or has ended; false when a signal woke the wait.
+    static bool waitForInput() {
+        pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {StopSignals::wakeHandle(), POLLIN, 0}};
+        const nfds_t count = StopSignals::wakeHandle() >= 0 ? 2 : 1;
+        if (::poll(watched, count, -1) < 0) return false;
+        return (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    }
+
+    void readSome() {
+        char chunk[kChunk];
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) return;
+        if (got <= 0) {
+            ended_ = true;
+            return;
+        }
+        buffer_.append(chunk, static_cast<std::size_t>(got));
+    }
+
+    std::string buffer_;
+    bool ended_ = false;
+};
+
 }  // namespace
 
 int scriptMain(int argc, char** argv) {
@@ -61,18 +111,26 @@ int scriptMain(int argc, char** argv) {
         return app.exit(error);
     }
 
+    StopSignals::install();
     try {
         ScriptPlayer player(options);
-        std::string line;
-        for (int number = 1; std::getline(std::cin, line); ++number) {
+        ScriptLines lines;
+        int number = 1;
+        for (std::optional<std::string> line = lines.next(); line; line = lines.next(), ++number) {
             try {
-                const std::string printed = player.run(line);
+                const std::string printed = player.run(*line);
                 if (!printed.empty()) std::cout << printed << std::endl;
             } catch (const ScriptError& error) {
-                std::fprintf(stderr, "ovandrel-drive: line %d: %s: %s\n", number, line.c_str(), error.what());
+                std::fprintf(stderr, "ovandrel-drive: line %d: %s: %s\n", number, line->c_str(), error.what());
                 return 1;
+            } catch (const GameStopped&) {
+                // The game ends as a Leave ends it: the player goes with its scenes, and everything is stored.
+                break;
             }
         }
+        return 0;
+    } catch (const GameStopped&) {
+        // A stop signal while the game was still starting: it ends there, as any stop does.
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ovandrel-drive: %s\n", error.what());

@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/StopSignals.h"
 #include "scenes/GameScenes.h"
 #include "server/ServerPlatform.h"
 #include "ui/text/FontLibrary.h"
@@ -78,6 +79,11 @@ Game::Game(Setup setup) {
     engine_->frameBegan.connect([this] {
         platform_->update();
         if (serverClock_) serverClock_->follow();
+    });
+    // A stop signal ends the game after the frame in which it came, as a Leave does.
+    engine_->frameEnded.connect([this] {
+        platform_->store();
+        if (StopSignals::requested() && loop_) loop_->stop();
     });
     // The game's own quit ends the window's frames; a headless run has no such loop and plays on.
     WidgetServices::use(Platform::current().browser, Platform::current().alerts, [this] {
@@ -153,6 +159,10 @@ void Game::installSettings(const GameOptions& options) {
     }
 }
 
+bool Game::stopRequested() {
+    return StopSignals::requested();
+}
+
 int Game::run() {
     FrameLoop loop(*engine_, *display_);
     loop_ = &loop;
@@ -179,6 +189,8 @@ int gameMain(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), *parsed.exitStatus == 0 ? stdout : stderr);
         return *parsed.exitStatus;
     }
+    // Before the display opens, so that the stop signals are ours and not the window library's.
+    StopSignals::install();
     try {
         Game game({.options = parsed.options});
         return game.run();

@@ -43,8 +43,11 @@ public:
     Game& operator=(const Game&) = delete;
     ~Game();
 
-    /// Runs frames in the window until the player closes it; the exit status.
+    /// Runs frames in the window until the player closes it, leaves, or the system asks the game to end (SIGTERM,
+    /// SIGINT, SIGHUP); the exit status.
     int run();
+    /// Whether the system asked the game to end; the script player then ends its script.
+    static bool stopRequested();
     /// One frame of `seconds`, for the script player. An undrawn frame still works out what each camera sees, so
     /// that everything that hears of it behaves as on a drawn one; only the picture is left out.
     void frame(float seconds, bool drawn = true);

@@ -203,6 +203,7 @@ void ScriptPlayer::awaitAnswers() {
             throw ServerHang(std::string(waiting) + " had no answer after " + std::to_string(int(waited.count())) +
                              " s of real time");
         game_->frame(0, false);
+        endIfStopped();
         std::this_thread::sleep_for(kNetworkPoll);
     }
 }
@@ -211,6 +212,11 @@ void ScriptPlayer::step(bool drawn) {
     if (!serverSilent_) awaitAnswers();
     clock_->advance(kFrame);
     game_->frame(static_cast<float>(kFrame), drawn);
+    endIfStopped();
+}
+
+void ScriptPlayer::endIfStopped() {
+    if (Game::stopRequested()) throw GameStopped("the system asked the game to end");
 }
 
 void ScriptPlayer::wait(double seconds) {

@@ -32,6 +32,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The system asked the game to end (SIGTERM, SIGINT or SIGHUP) while a command was being carried out: the script
+/// ends there, and the game with it, as a Leave ends it in the window.
+class GameStopped : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Plays the whole game without a window, the way a player would touch it: the real scenes, on virtual time at
 /// 60 frames a second, through the real hit test. `ovandrel-drive` reads its commands from standard input; tests
 /// give them from C++.
@@ -60,7 +67,7 @@ public:
     ~ScriptPlayer();
 
     /// Carries out one command line; returns what it prints (the JSON of `list` and `state`), or throws
-    /// `ScriptError`. Blank lines and lines starting with "#" do nothing.
+    /// `ScriptError`, or `GameStopped` when a stop signal came. Blank lines and lines starting with "#" do nothing.
     std::string run(std::string_view line);
 
     /// Lets `seconds` of game time pass, a frame at a time, and draws the last one.
@@ -93,6 +100,8 @@ private:
     void pass(double seconds, bool drawLast);
     void step(bool drawn);
     void awaitAnswers();
+    // The frame that saw a stop signal was the last: everything it stored is on disk.
+    static void endIfStopped();
     /// What is waiting for an answer ("a web request", "a game-server request", "the key exchange"), or nothing.
     const char* awaited() const;
 

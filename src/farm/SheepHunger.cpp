@@ -123,6 +123,8 @@ void Sheep::finishedEating() {
     idle();
     hungerUpdate();
     TutorialSteps::reach(kFeedingTutorial, kFeedingTutorial + 1);
+    // The meal is kept at once; the experience that it earns follows with the server's answer.
+    SaveData::save();
     SaveData::earnXp((star() - 1) / 2 + 1);
 }
 

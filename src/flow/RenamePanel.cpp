@@ -37,6 +37,8 @@ void RenamePanel::OnNickChange(MorVaneLogin::OptionalText error, MorVaneLogin::O
     if (!error && message) {
         SaveData::instance().playerName = *message;
         SaveData::updateHUD.emit();
+        // The save's name is the one that the next login's cloud copy brings back.
+        SaveData::save();
     }
     gameObject().setActive(false);
 }

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "platform/Device.h"
 #include "platform/DeviceClock.h"
 #include "platform/Preferences.h"
 #include "platform/SecureRandom.h"
@@ -33,6 +34,14 @@ constexpr int kFoodBit = 6;
 constexpr std::size_t kShortestCloudSave = 10;
 // The account record's pass is the digest of a number from 1 up to this one, without it.
 constexpr std::uint32_t kAccountNumberEnd = 999999999;
+
+// The server's time in whole seconds, as a save writes it, and always later than `previous`. A clock that was set
+// back, or two saves within one second, would otherwise give the newer local save a stamp that an older cloud copy
+// matches or passes, and the next login's merge would put the older copy's farm back.
+DateTime stampAfter(DateTime previous, DateTime now) {
+    const DateTime whole = now.addSeconds(-static_cast<double>(now.microsecond()) / DateTime::kMicrosecondsPerSecond);
+    return whole > previous ? whole : previous.addSeconds(1);
+}
 
 int bitOf(FarmItem item) {
     return std::min(static_cast<int>(item), kFoodBit);
@@ -185,13 +194,23 @@ void SaveData::spawningEnded() {
 }
 
 std::string SaveData::saveText() {
-    return SaveText::write(instance(), SettingData::instance(), GameServer::ServerTime()).dump();
+    return instance().textStamped(instance().nextStamp());
+}
+
+DateTime SaveData::nextStamp() const {
+    return stampAfter(lastStamp_, GameServer::ServerTime());
+}
+
+std::string SaveData::textStamped(DateTime stamp) const {
+    return SaveText::write(*this, SettingData::instance(), stamp).dump();
 }
 
 void SaveData::save() {
     SaveData& self = instance();
     try {
-        const std::string text = saveText();
+        const DateTime stamp = self.nextStamp();
+        const std::string text = self.textStamped(stamp);
+        self.lastStamp_ = stamp;
         self.saveTime = MorvaneConnection::platform().clock.localNow();
         MorvaneConnection::platform().preferences.set(kDataKey, text);
         GameServer::uploadSave(text, bindTo(self, &SaveData::OnCloudSaveComplete));
@@ -201,7 +220,10 @@ void SaveData::save() {
 }
 
 void SaveData::load() {
-    Preferences& store = MorvaneConnection::platform().preferences;
+    Platform& platform = MorvaneConnection::platform();
+    // Older versions enciphered the save with this device's identifier; without it such a save reads as damaged.
+    GameSecurity::StringCipher::useDevice(platform.device.id(), platform.device.isIOS());
+    Preferences& store = platform.preferences;
     const std::optional<std::string> data = store.get(kDataKey);
     if (!data) return;
     SaveData& self = instance();
@@ -220,6 +242,7 @@ void SaveData::load() {
     if (SaveText::complete(*tree)) {
         SaveText::readLocal(*tree, self, SettingData::instance(), GameServer::ServerTime());
     }
+    self.lastStamp_ = std::max(self.lastStamp_, SaveText::stampOf(*tree));
     self.localOwner_ = self.playerID;
     try {
         makeAccountRecord(*tree, self.playerID);
@@ -276,6 +299,7 @@ void SaveData::OnCloudLoadComplete(OptionalText error, OptionalText message) {
     const std::optional<Json> cloud = Json::tryParse(*message);
     if (!cloud || !cloud->isObject()) return;
     if (SaveText::stampOf(*cloud) < timeStamp) return logs::info("old save");
+    lastStamp_ = std::max(lastStamp_, SaveText::stampOf(*cloud));
     SaveText::readIdentity(*cloud, *this);
     if (!SaveText::complete(*cloud)) return;
     SaveText::readCloud(*cloud, *this, SettingData::instance(), GameServer::ItemList(), GameServer::ServerTime());

@@ -144,7 +144,8 @@ public:
     static void save();
     /// Reads "data", or "backup" when "data" is damaged, once at boot. Never fails outward.
     static void load();
-    /// The save text as `save` would write it now.
+    /// The save text as `save` would write it now. Its stamp is the server's time in whole seconds, but always
+    /// later than that of the save last loaded, merged or written.
     static std::string saveText();
     /// Copies the balances, level, experience and tutorial stage of the server's statistics.
     static void UpdateStats(const Json& stats);
@@ -157,7 +158,11 @@ private:
 
     static std::unique_ptr<SaveData>& slot();
     static void forgetOtherAccount();
+    DateTime nextStamp() const;
+    std::string textStamped(DateTime stamp) const;
 
+    /// The stamp of the last save that this record loaded, merged or wrote; the next save is stamped later.
+    DateTime lastStamp_;
     /// The account that the loaded local save belongs to.
     std::string localOwner_;
     /// Pet ids whose loaded records wait for their sheep to be spawned.

@@ -80,6 +80,19 @@ TEST_F(CloudMergeTest, AnOlderCopyIsLoggedAndLeftAlone) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "old save"), lines.end());
 }
 
+TEST_F(CloudMergeTest, ASaveMadeAfterTheClockWentBackStillOutranksTheCopyThatTheCloudKept) {
+    // The cloud holds the copy of 09:00. The player renames the farm on a clock an hour behind, and the game ends
+    // before that save's upload leaves.
+    clock.set(at("03-14-2026 08:00:00"));
+    record().playerName = "Clover";
+    SaveData::save();
+    SaveData::Release();
+    SaveData::load();
+    arrive(cloudCopy("03-14-2026 09:00:00"));
+    EXPECT_EQ(record().playerName, "Clover");
+    EXPECT_EQ(record().items, 1) << "and the farm is the local one";
+}
+
 TEST_F(CloudMergeTest, FailuresAndShortOrForeignTextsChangeNothing) {
     record().timeStamp = DateTime::min();  // as without a local save, so that only the text can keep a copy out
     const OptionalText answers[][2] = {{"Time out", cloudCopy("03-15-2026 00:00:00")},

@@ -1,9 +1,14 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "SaveFixture.h"
+#include "base/Base64.h"
+#include "base/BuildSettings.h"
+#include "security/AesCbc.h"
 #include "security/EncryptionHash.h"
 #include "security/StringCipher.h"
 #include "security/postData.h"
@@ -72,7 +77,11 @@ TEST_F(SaveFormatTest, AHandWrittenSaveLoadsAndIsWrittenBackMemberForMember) {
     SaveData::UpdateStats(Json::parse(R"({"playerLvl":7,"xp":340,"coin":5210,"gem":42,"tickC":1,"tutorialStage":12})"));
     spawnHandWrittenSheep();
     SaveData::save();
-    EXPECT_EQ(*preferences.get("data"), handWritten());
+    // The clock has not passed the loaded stamp: the save is stamped a second later, so that it stays the newer.
+    std::string written = handWritten();
+    const std::string loadedStamp = R"("timeStamp":"03-14-2026 09:15:00")";
+    written.replace(written.find(loadedStamp), loadedStamp.size(), R"("timeStamp":"03-14-2026 09:15:01")");
+    EXPECT_EQ(*preferences.get("data"), written);
     EXPECT_EQ(services.http.requests().size(), 0u) << "no upload before a login";
 }
 
@@ -169,6 +178,26 @@ TEST_F(SaveFormatTest, AnEncipheredOlderSaveLoads) {
     storeAndLoad(preferences, GameSecurity::StringCipher::Encrypt(handWritten()));
     EXPECT_EQ(record().playerName, "Bo");
     EXPECT_EQ(record().items, 65);
+}
+
+// A save as an older version enciphered it on `device`, made step by step: AES-256-CBC under the key of the pass
+// phrase (the pass number times its scale in hexadecimal, then the device's identifier) and the IV it always used.
+std::string encipheredTheOldWay(const std::string& plain, const std::string& device) {
+    const BuildSettings::LegacySave& legacy = BuildSettings::current().legacySave;
+    const auto scaled = static_cast<std::int32_t>(legacy.passNumber * legacy.passScale);
+    const std::string key = GameSecurity::StringCipher::deriveKey(fmt::format("{:x}", scaled) + device);
+    return Base64::encode(GameSecurity::AesCbc::encrypt(key, "ku48zrwm317q52x6", plain));
+}
+
+TEST_F(SaveFormatTest, ASaveThatAnOlderVersionEncipheredOnThisDeviceOpensWithItsContents) {
+    services.device.deviceId = "install-of-2019";
+    // Whatever the cipher served before, the load asks the device who it is.
+    GameSecurity::StringCipher::useDevice("another-device", false);
+    storeAndLoad(preferences, encipheredTheOldWay(handWritten(), "install-of-2019"));
+    EXPECT_EQ(record().playerName, "Bo");
+    EXPECT_EQ(record().items, 65);
+    EXPECT_EQ(record().activeCharacter, "CHAR_ED");
+    EXPECT_TRUE(record().sheepJSON()["7"].isObject());
 }
 
 TEST_F(SaveFormatTest, AnOlderSaveLeavesTheAccountRecordForQuickLoginOnce) {

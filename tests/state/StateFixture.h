@@ -15,7 +15,8 @@ class StateFixture : public EngineFixture {
 protected:
     StateFixture() {
         BuildSettings::install(BuildSettings::load(OVANDREL_RESOURCES "/Config/settings.json"));
-        GameSecurity::StringCipher::useDevice("device-under-test", false);
+        services.device.deviceId = "device-under-test";
+        GameSecurity::StringCipher::useDevice(services.device.deviceId, false);
         MorvaneConnection::usePlatform(platform);
     }
 

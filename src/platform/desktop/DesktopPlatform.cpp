@@ -26,6 +26,9 @@ Platform DesktopPlatform::platform() {
 
 void DesktopPlatform::update() {
     http.update();
+}
+
+void DesktopPlatform::store() {
     preferences.flush();
 }
 

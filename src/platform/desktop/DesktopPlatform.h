@@ -26,8 +26,11 @@ public:
 
     Platform platform();
 
-    /// Called once a frame: moves the web requests on and stores changed preferences.
+    /// Called at the start of every frame: moves the web requests on.
     void update();
+    /// Called at the end of every frame: stores the preferences that it changed, so that what the player saw
+    /// confirmed is on disk before the next frame.
+    void store();
 
     DataFolder folder;
     std::unique_ptr<DeviceClock> clock;
