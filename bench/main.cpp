@@ -22,6 +22,7 @@ constexpr int kRoundTrips = 2000;
 constexpr int kRasters = 50;
 constexpr int kFourTimes = 4;
 constexpr double kPercent = 100;
+constexpr double kWithinATenth = 1.1;
 
 void registerAll() {
     using benchmark::RegisterBenchmark;
@@ -44,6 +45,7 @@ void registerAll() {
     times("Request", Request, kRequests);
     times("LoopbackRoundTrip", LoopbackRoundTrip, kRoundTrips);
     once("Minimised", Minimised);
+    once("WindowCpu", WindowCpu);
     once("Restarts", Restarts);
     RegisterBenchmark("GameWork", GameWork)->Arg(kFourTimes)->Iterations(kWorkFrames)->Unit(benchmark::kMillisecond);
 }
@@ -112,6 +114,11 @@ void table() {
     row({"memory.growth"},
         [](Figures& f, const double* v) { f.atMost("memory growth from restart 5 to 50", v[0], 4, "MB"); });
     row({"minimised.cpu"}, [](Figures& f, const double* v) { f.atMost("minimised", v[0], 2, "% core"); });
+    row({"window.chosen", "window.software"}, [](Figures& f, const double* v) {
+        f.floor("title in a window without a GPU, SDL's software renderer", v[1], "% core");
+        f.floor("title in a window without a GPU, the renderer chosen", v[0], "% core");
+        f.atMost("title without a GPU, chosen renderer, times software", v[0] / v[1], kWithinATenth, "x");
+    });
 }
 
 }  // namespace
@@ -120,6 +127,8 @@ void table() {
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--bare-window") == 0) return ovandrel::bench::bareWindow();
     if (argc == 2 && std::strcmp(argv[1], "--window-sprites") == 0) return ovandrel::bench::windowSprites();
+    if (argc == 3 && std::strcmp(argv[1], "--window-cpu") == 0)
+        return ovandrel::bench::windowCpu(std::strcmp(argv[2], "software") == 0);
     ovandrel::bench::registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
