@@ -33,7 +33,6 @@ void registerAll() {
         RegisterBenchmark(name, run)->Iterations(count)->Unit(benchmark::kMillisecond);
     };
     once("Arrival", Arrival);
-    RegisterBenchmark("GameWork", GameWork)->Arg(1)->Iterations(kWorkFrames)->Unit(benchmark::kMillisecond);
     times("WholeFrame", WholeFrame, kDrawnFrames);
     once("BareSprites", BareSprites);
     once("WindowSprites", WindowSprites);
@@ -47,6 +46,9 @@ void registerAll() {
     once("Minimised", Minimised);
     once("WindowCpu", WindowCpu);
     once("Restarts", Restarts);
+    // The game's work with one flock and with four, side by side, each on a farm of its own; last, since the farm of
+    // four flocks takes the place of the one that every other benchmark plays on.
+    RegisterBenchmark("GameWork", GameWork)->Arg(1)->Iterations(kWorkFrames)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("GameWork", GameWork)->Arg(kFourTimes)->Iterations(kWorkFrames)->Unit(benchmark::kMillisecond);
 }
 
