@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "base/Color.h"
@@ -11,7 +12,8 @@ namespace ovandrel {
 class Pictures;
 
 /// A picture in the world: tinted, flipped, turned about its pivot with its object, and rasterised at the size at
-/// which the camera shows it.
+/// which the camera shows it. A long drawing, a backdrop, goes in columns, of which it keeps only those near the view:
+/// those in view are drawn, those the camera may soon show are made ahead, and those further off go.
 class Sprite : public Renderer {
 public:
     /// Picture units (SVG pixels) to a world unit.
@@ -37,11 +39,18 @@ public:
 
     Bounds bounds() const override;
     void draw(Painter& painter, const Camera& camera) override;
-    void prefetch(float pointsPerUnit) const override;
+    void prefetch(const Rect& view, float pointsPerUnit) const override;
 
 private:
     /// Device pixels to a picture unit, shown by a camera of `pointsPerUnit`.
     float across(float pointsPerUnit) const;
+    /// The corners on the screen of the part of the picture from `from` to `to` across it (0 to 1), bottom left
+    /// first, as `camera` shows them.
+    std::array<Vec2, 4> corners(const Camera& camera, float from, float to) const;
+    /// The box in the world of that part.
+    Rect part(float from, float to) const;
+    /// Draws the columns of a long drawing whose whole raster is `pixels`, and keeps those near the view.
+    void drawColumns(Painter& painter, const Camera& camera, Pictures& pictures, float shown, Vec2 pixels);
 
     std::string picture_;
     ColorSwaps swaps_;
