@@ -23,6 +23,11 @@ constexpr int kRasters = 50;
 constexpr int kFourTimes = 4;
 constexpr double kPercent = 100;
 constexpr double kWithinATenth = 1.1;
+// Four times the sheep cost no more than their share, and a little for the sheep meeting one another.
+constexpr double kFourFlocksWork = 4.5;
+// Two frames at sixty a second.
+constexpr double kTwoFrames = 33;
+constexpr double kMemoryAbove = 60;
 
 void registerAll() {
     using benchmark::RegisterBenchmark;
@@ -69,7 +74,7 @@ void table() {
     row({"work.median"},
         [](Figures& f, const double* v) { f.atMost("game work of a frame, median", v[0], 0.25, "ms"); });
     row({"work.median", "work.median.x4"}, [](Figures& f, const double* v) {
-        f.atMost("game work with four times the sheep, times that of one", v[1] / v[0], 5, "x");
+        f.atMost("game work with four times the sheep, times that of one", v[1] / v[0], kFourFlocksWork, "x");
     });
     row({"frame.median", "bare.median"}, [](Figures& f, const double* v) {
         f.floor("whole 720x1280 frame, median", v[0], "ms");
@@ -86,7 +91,8 @@ void table() {
         f.floor("bare SDL: a backdrop and 200 sprites, software, Xvfb window", v[0], "ms");
     });
     row({"panel.slowest"}, [](Figures& f, const double* v) {
-        f.atMost("slowest frame of a first panel opening (" + f.notedText("panel.slowest.name") + ")", v[0], 50, "ms");
+        f.atMost("slowest frame of a first panel opening (" + f.notedText("panel.slowest.name") + ")", v[0], kTwoFrames,
+                 "ms");
     });
     row({"panel.slowest.raster", "panel.slowest.pictures"}, [](Figures& f, const double* v) {
         f.floor("  rasterising in that opening (" + std::to_string(static_cast<int>(v[1])) + " pictures)", v[0], "ms");
@@ -111,7 +117,7 @@ void table() {
     row({"memory.game", "memory.bare"}, [](Figures& f, const double* v) {
         f.floor("bare SDL window, resident", v[1], "MB");
         f.floor("game on the full farm, resident", v[0], "MB");
-        f.atMost("game above a bare SDL window", v[0] - v[1], 80, "MB");
+        f.atMost("game above a bare SDL window", v[0] - v[1], kMemoryAbove, "MB");
     });
     row({"memory.growth"},
         [](Figures& f, const double* v) { f.atMost("memory growth from restart 5 to 50", v[0], 4, "MB"); });
