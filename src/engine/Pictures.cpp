@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -348,12 +347,6 @@ void Pictures::prefetchTile(std::string_view name, float scale, const ColorSwaps
 
 void Pictures::releaseTile(std::string_view name, float scale, const ColorSwaps& swaps, int column) {
     const KeyView key{name, rasterScale(scale), swaps, column};
-    // One still on a worker stays until it is done, which the frame does not wait for.
-    if (const auto ahead = rasters_.find(key); ahead != rasters_.end()) {
-        if (ahead->second.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        SDL_FreeSurface(ahead->second.surface.get());
-        rasters_.erase(ahead);
-    }
     const auto found = cache_.find(key);
     if (found == cache_.end()) return;
     if (found->second.picture) {

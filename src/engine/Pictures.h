@@ -75,7 +75,8 @@ public:
     const Picture* tile(std::string_view name, float scale, const ColorSwaps& swaps, int column);
     /// Starts rasterising that column on a worker, as `prefetch` does a whole picture.
     void prefetchTile(std::string_view name, float scale, const ColorSwaps& swaps, int column);
-    /// Lets go of that column, made or on its way; whatever draws it next rasterises it again.
+    /// Lets go of that column once it has been drawn; whatever draws it next rasterises it again. One made ahead and
+    /// not yet drawn stays, for the view that it was made for.
     void releaseTile(std::string_view name, float scale, const ColorSwaps& swaps, int column);
     /// The columns held, made or on their way, of all drawings.
     std::size_t tileCount() const;
