@@ -33,6 +33,7 @@ void Sprite::setPicture(std::string picture, ColorSwaps swaps) {
     picture_ = std::move(picture);
     swaps_ = std::move(swaps);
     sized_ = false;
+    columnsScale_ = 0;
     artSource_ = nullptr;
 }
 
@@ -63,7 +64,7 @@ void Sprite::prefetch(const Rect& view, float pointsPerUnit) const {
     if (!display || picture_.empty()) return;
     Pictures& pictures = display->pictures();
     const float shown = across(pointsPerUnit);
-    const auto pixels = Pictures::tiledPixels(picture_, shown);
+    const auto pixels = columns(shown);
     if (!pixels) {
         pictures.prefetch(picture_, shown, swaps_);
         return;
@@ -74,6 +75,15 @@ void Sprite::prefetch(const Rect& view, float pointsPerUnit) const {
         const float to = std::min(1.0f, static_cast<float>((column + 1) * Pictures::kTileWidth) / width);
         if (part(from, to).overlaps(view)) pictures.prefetchTile(picture_, shown, swaps_, column);
     }
+}
+
+std::optional<Vec2> Sprite::columns(float shown) const {
+    const float raster = Pictures::rasterScale(shown);
+    if (raster != columnsScale_) {
+        columnsScale_ = raster;
+        columns_ = picture_.empty() ? std::nullopt : Pictures::tiledPixels(picture_, shown);
+    }
+    return columns_;
 }
 
 std::array<Vec2, 4> Sprite::corners(const Camera& camera, float from, float to) const {
@@ -124,7 +134,7 @@ void Sprite::draw(Painter& painter, const Camera& camera) {
     if (extent.x <= 0 || extent.y <= 0 || !display) return;
     Pictures& pictures = display->pictures();
     const float shown = across(camera.pointsPerUnit());
-    if (const auto pixels = Pictures::tiledPixels(picture_, shown)) {
+    if (const auto pixels = columns(shown)) {
         drawColumns(painter, camera, pictures, shown, *pixels);
         return;
     }

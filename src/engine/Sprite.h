@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/Color.h"
@@ -49,6 +50,9 @@ private:
     std::array<Vec2, 4> corners(const Camera& camera, float from, float to) const;
     /// The box in the world of that part.
     Rect part(float from, float to) const;
+    /// The whole raster's size when the picture, shown at `shown`, goes in columns; kept while the raster's scale
+    /// stays, as every sprite asks every frame.
+    std::optional<Vec2> columns(float shown) const;
     /// Draws the columns of a long drawing whose whole raster is `pixels`, and keeps those near the view.
     void drawColumns(Painter& painter, const Camera& camera, Pictures& pictures, float shown, Vec2 pixels);
 
@@ -56,6 +60,8 @@ private:
     ColorSwaps swaps_;
     mutable bool sized_ = false;
     mutable Vec2 size_{0};
+    mutable float columnsScale_ = 0;
+    mutable std::optional<Vec2> columns_;
     // The raster last drawn, kept while the scale stays within its step.
     const Pictures* artSource_ = nullptr;
     const Picture* art_ = nullptr;
