@@ -422,6 +422,50 @@ bool Pictures::opaque(const SDL_Surface* surface) {
     return true;
 }
 
+// Only a middle that spans most of the picture is worth the look: that of a panel's frame, stretched across a panel.
+void Pictures::findFlatMiddle(const SDL_Surface* surface, Vec2 corner, Vec2 texture, Picture& picture) {
+    constexpr int kLeastShare = 3;  // a third of the picture each way, at the least
+    const int width = surface->w;
+    const int height = surface->h;
+    const auto pixel = [surface](int x, int y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        std::uint32_t value = 0;
+        std::memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof value);
+        return value;
+    };
+    const int midX = width / 2;
+    const int midY = height / 2;
+    const std::uint32_t colour = pixel(midX, midY);
+    int left = midX, right = midX, top = midY, bottom = midY;
+    while (left > 0 && pixel(left - 1, midY) == colour) --left;
+    while (right + 1 < width && pixel(right + 1, midY) == colour) ++right;
+    while (top > 0 && pixel(midX, top - 1) == colour) --top;
+    while (bottom + 1 < height && pixel(midX, bottom + 1) == colour) ++bottom;
+    const auto plain = [&] {
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (pixel(x, y) != colour) return false;
+            }
+        }
+        return true;
+    };
+    // Rounded corners cut into the box that the middle row and column span: it shrinks until they are left out.
+    constexpr int kSteps = 16;
+    const int step = std::max({1, width / kSteps, height / kSteps});
+    for (;;) {
+        if ((right - left + 1) * kLeastShare < width || (bottom - top + 1) * kLeastShare < height) return;
+        if (plain()) break;
+        left += step;
+        right -= step;
+        top += step;
+        bottom -= step;
+    }
+    picture.flatMin = (corner + Vec2(static_cast<float>(left), static_cast<float>(top))) / texture;
+    picture.flatMax = (corner + Vec2(static_cast<float>(right + 1), static_cast<float>(bottom + 1))) / texture;
+    picture.flatColour = colour;
+}
+
 Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size, bool own) {
     const Vec2 pixels(static_cast<float>(surface->w), static_cast<float>(surface->h));
     if (own || surface->w > kLargeSide || surface->h > kLargeSide) {
@@ -430,7 +474,9 @@ Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size, bool own) {
         const SDL_Rect where{0, 0, surface->w, surface->h};
         SDL_UpdateTexture(own, &where, surface->pixels, surface->pitch);
         ownTextures_.push_back(own);
-        return {Picture{own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)}, true};
+        Picture picture{own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)};
+        findFlatMiddle(surface, Vec2(0), pixels + Vec2(kGap), picture);
+        return {picture, true};
     }
     std::optional<SDL_Rect> spot;
     Page* page = nullptr;
@@ -449,7 +495,9 @@ Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size, bool own) {
     }
     SDL_UpdateTexture(page->texture, &*spot, surface->pixels, surface->pitch);
     const Vec2 corner(static_cast<float>(spot->x), static_cast<float>(spot->y));
-    return {Picture{page->texture, corner / float(kPageSize), (corner + pixels) / float(kPageSize), pixels, size}};
+    Picture picture{page->texture, corner / float(kPageSize), (corner + pixels) / float(kPageSize), pixels, size};
+    findFlatMiddle(surface, corner, Vec2(kPageSize), picture);
+    return {picture};
 }
 
 OwnedPicture Pictures::make(const Image& image, Vec2 size) {

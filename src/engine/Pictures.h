@@ -118,6 +118,9 @@ private:
     /// `own` gives the picture a texture of its own, which can go, whatever its size.
     Made pack(SDL_Surface* surface, Vec2 size, bool own = false);
     static bool opaque(const SDL_Surface* surface);
+    /// Finds the part about the middle of `surface` that is of one colour and notes it on `picture`, whose region
+    /// the surface fills from `corner` in a texture of `texture` pixels.
+    static void findFlatMiddle(const SDL_Surface* surface, Vec2 corner, Vec2 texture, Picture& picture);
     /// A texture of that size, clear all over, blending.
     SDL_Texture* clearTexture(int width, int height);
 

@@ -433,3 +433,56 @@ TEST_F(DrawingTest, OnlyTheColumnsOfALongDrawingNearTheViewAreKept) {
 
 }  // namespace
 }  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+// A frame whose plain middle reaches past its borders: the middle is filled rather than resampled, and shows just as
+// the same frame does whose middle is drawn through triangles (its twin has one odd pixel in a corner, which makes
+// it not plain).
+TEST_F(DrawingTest, APlainMiddleOfANineSliceDrawsAsTheStretchedPictureWould) {
+    const auto frame = [this](const std::string& name, const std::string& odd) {
+        art.write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
+                        R"(<rect width="60" height="60" rx="4" fill="#5CB8F0"/>)"
+                        R"(<rect x="5" y="5" width="50" height="50" fill="#EF6F5B"/>)" +
+                            odd + "</svg>");
+    };
+    frame("Art/plain.svg", "");
+    frame("Art/twin.svg", R"(<rect x="7" y="7" width="1" height="1" fill="#6CC551"/>)");
+    class Frame : public Renderer {
+    public:
+        explicit Frame(std::string name) : name_(std::move(name)) {}
+        Bounds bounds() const override { return Bounds::around(Vec3(0), Vec3(1e6f)); }
+        void draw(Painter& painter, const Camera&) override {
+            const Picture* frame = Display::current()->pictures().get(name_, Screen::pixelScale());
+            painter.drawNineSlice(*frame, {{100, 100}, {620, 900}}, {10, 10, 10, 10}, Color{1, 1, 1, 0.8f});
+        }
+
+    private:
+        std::string name_;
+    };
+    GameObject& plain = GameObject::create("plain");
+    plain.addComponent<Frame>("Art/plain.svg");
+    const Image filled = display->capture();
+    plain.setActive(false);
+    GameObject::create("twin").addComponent<Frame>("Art/twin.svg");
+    const Image stretched = display->capture();
+
+    int strayed = 0;
+    for (int y = 0; y < filled.height; ++y) {
+        for (int x = 0; x < filled.width; ++x) {
+            // The twin's odd pixel shows in its top left corner.
+            if (x < 100 + 12 && y > 1280 - 900 - 1 && y < 1280 - 900 + 12) continue;
+            const std::size_t at = pixelIndex(filled, x, y);
+            for (int shift = 0; shift < 24; shift += 8) {
+                strayed += std::abs(static_cast<int>(filled.rgba[at] >> shift & 0xFF) -
+                                    static_cast<int>(stretched.rgba[at] >> shift & 0xFF)) > 2;
+            }
+        }
+    }
+    EXPECT_EQ(strayed, 0);
+    EXPECT_NE(colourAt(filled, {360, 500}), kWhiteRgb) << "the middle is drawn";
+}
+
+}  // namespace
+}  // namespace ovandrel
