@@ -20,6 +20,7 @@ void DurableWrite(benchmark::State& state);
 void Request(benchmark::State& state);
 void LoopbackRoundTrip(benchmark::State& state);
 void Minimised(benchmark::State& state);
+void WindowCpu(benchmark::State& state);
 
 /// The resident memory of this process.
 double residentMegabytes();
@@ -28,5 +29,8 @@ double residentMegabytes();
 int bareWindow();
 /// Draws the bare sprites in a window, prints the median frame in milliseconds; the program's exit status.
 int windowSprites();
+/// Runs the game in the X display given to this process, its title untouched, as it chooses its renderer or told to
+/// use SDL's software one, and prints the share of a core that it takes; the program's exit status.
+int windowCpu(bool software);
 
 }  // namespace ovandrel::bench

@@ -22,6 +22,12 @@ constexpr int kRoundTrips = 2000;
 constexpr int kRasters = 50;
 constexpr int kFourTimes = 4;
 constexpr double kPercent = 100;
+constexpr double kWithinATenth = 1.1;
+// Four times the sheep cost no more than their share, and a little for the sheep meeting one another.
+constexpr double kFourFlocksWork = 4.5;
+// Two frames at sixty a second.
+constexpr double kTwoFrames = 33;
+constexpr double kMemoryAbove = 60;
 
 void registerAll() {
     using benchmark::RegisterBenchmark;
@@ -32,7 +38,6 @@ void registerAll() {
         RegisterBenchmark(name, run)->Iterations(count)->Unit(benchmark::kMillisecond);
     };
     once("Arrival", Arrival);
-    RegisterBenchmark("GameWork", GameWork)->Arg(1)->Iterations(kWorkFrames)->Unit(benchmark::kMillisecond);
     times("WholeFrame", WholeFrame, kDrawnFrames);
     once("BareSprites", BareSprites);
     once("WindowSprites", WindowSprites);
@@ -44,7 +49,11 @@ void registerAll() {
     times("Request", Request, kRequests);
     times("LoopbackRoundTrip", LoopbackRoundTrip, kRoundTrips);
     once("Minimised", Minimised);
+    once("WindowCpu", WindowCpu);
     once("Restarts", Restarts);
+    // The game's work with one flock and with four, side by side, each on a farm of its own; last, since the farm of
+    // four flocks takes the place of the one that every other benchmark plays on.
+    RegisterBenchmark("GameWork", GameWork)->Arg(1)->Iterations(kWorkFrames)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("GameWork", GameWork)->Arg(kFourTimes)->Iterations(kWorkFrames)->Unit(benchmark::kMillisecond);
 }
 
@@ -65,7 +74,7 @@ void table() {
     row({"work.median"},
         [](Figures& f, const double* v) { f.atMost("game work of a frame, median", v[0], 0.25, "ms"); });
     row({"work.median", "work.median.x4"}, [](Figures& f, const double* v) {
-        f.atMost("game work with four times the sheep, times that of one", v[1] / v[0], 5, "x");
+        f.atMost("game work with four times the sheep, times that of one", v[1] / v[0], kFourFlocksWork, "x");
     });
     row({"frame.median", "bare.median"}, [](Figures& f, const double* v) {
         f.floor("whole 720x1280 frame, median", v[0], "ms");
@@ -82,7 +91,8 @@ void table() {
         f.floor("bare SDL: a backdrop and 200 sprites, software, Xvfb window", v[0], "ms");
     });
     row({"panel.slowest"}, [](Figures& f, const double* v) {
-        f.atMost("slowest frame of a first panel opening (" + f.notedText("panel.slowest.name") + ")", v[0], 50, "ms");
+        f.atMost("slowest frame of a first panel opening (" + f.notedText("panel.slowest.name") + ")", v[0], kTwoFrames,
+                 "ms");
     });
     row({"panel.slowest.raster", "panel.slowest.pictures"}, [](Figures& f, const double* v) {
         f.floor("  rasterising in that opening (" + std::to_string(static_cast<int>(v[1])) + " pictures)", v[0], "ms");
@@ -107,11 +117,16 @@ void table() {
     row({"memory.game", "memory.bare"}, [](Figures& f, const double* v) {
         f.floor("bare SDL window, resident", v[1], "MB");
         f.floor("game on the full farm, resident", v[0], "MB");
-        f.atMost("game above a bare SDL window", v[0] - v[1], 80, "MB");
+        f.atMost("game above a bare SDL window", v[0] - v[1], kMemoryAbove, "MB");
     });
     row({"memory.growth"},
         [](Figures& f, const double* v) { f.atMost("memory growth from restart 5 to 50", v[0], 4, "MB"); });
     row({"minimised.cpu"}, [](Figures& f, const double* v) { f.atMost("minimised", v[0], 2, "% core"); });
+    row({"window.chosen", "window.software"}, [](Figures& f, const double* v) {
+        f.floor("title in a window without a GPU, SDL's software renderer", v[1], "% core");
+        f.floor("title in a window without a GPU, the renderer chosen", v[0], "% core");
+        f.atMost("title without a GPU, chosen renderer, times software", v[0] / v[1], kWithinATenth, "x");
+    });
 }
 
 }  // namespace
@@ -120,6 +135,8 @@ void table() {
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--bare-window") == 0) return ovandrel::bench::bareWindow();
     if (argc == 2 && std::strcmp(argv[1], "--window-sprites") == 0) return ovandrel::bench::windowSprites();
+    if (argc == 3 && std::strcmp(argv[1], "--window-cpu") == 0)
+        return ovandrel::bench::windowCpu(std::strcmp(argv[2], "software") == 0);
     ovandrel::bench::registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

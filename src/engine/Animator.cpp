@@ -1,5 +1,6 @@
 #include "engine/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -8,11 +9,10 @@
 namespace ovandrel {
 namespace {
 
-void drive(GameObject& object, AnimatedProperty property, float value) {
+void drive(GameObject& object, Sprite* sprite, AnimatedProperty property, float value) {
     Transform& place = object.transform();
     Vec3 position = place.localPosition();
     Vec3 scale = place.localScale();
-    Sprite* sprite = object.getComponent<Sprite>();
     switch (property) {
         case AnimatedProperty::positionX: position.x = value; break;
         case AnimatedProperty::positionY: position.y = value; break;
@@ -35,6 +35,15 @@ void drive(GameObject& object, AnimatedProperty property, float value) {
     }
     if (position != place.localPosition()) place.setLocalPosition(position);
     if (scale != place.localScale()) place.setLocalScale(scale);
+}
+
+// A curve that gives the same value at any time: one key, or keys of one value that are flat.
+bool holdsOneValue(const Curve& curve) {
+    const auto& keys = curve.keys();
+    if (keys.size() <= 1) return true;
+    return std::all_of(keys.begin(), keys.end(), [&](const Keyframe& key) {
+        return key.value == keys.front().value && key.inSlope == 0 && key.outSlope == 0;
+    });
 }
 
 }  // namespace
@@ -107,22 +116,31 @@ void Animator::enter(int state) {
     pictureTargets_.clear();
     const auto& clip = controller_->states[static_cast<std::size_t>(state)].clip;
     if (!clip) return;
-    const auto target = [this](const std::string& path) -> Handle<GameObject> {
+    const auto target = [this](const std::string& path) -> GameObject* {
         if (path.empty()) return &gameObject();
         Transform* found = transform().find(path);
         return found ? &found->gameObject() : nullptr;
     };
-    for (const auto& track : clip->tracks) trackTargets_.push_back(target(track.path));
-    for (const auto& track : clip->pictures) pictureTargets_.push_back(target(track.path));
-    apply();
+    const auto spriteOf = [](GameObject* object) -> Sprite* {
+        return object ? object->getComponent<Sprite>() : nullptr;
+    };
+    for (const auto& track : clip->tracks) {
+        GameObject* object = target(track.path);
+        trackTargets_.push_back({object, spriteOf(object), holdsOneValue(track.curve)});
+    }
+    for (const auto& track : clip->pictures) {
+        GameObject* object = target(track.path);
+        pictureTargets_.push_back({object, spriteOf(object), track.frames.size() <= 1});
+    }
+    apply(true);
 }
 
 void Animator::update() {
     if (state_ < 0) return;
     const AnimatorState& state = controller_->states[static_cast<std::size_t>(state_)];
     time_ += time().delta() * speed * state.speed;
-    takeTransition();
-    apply();
+    // A transition applies the whole of the state that it enters.
+    if (!takeTransition()) apply(false);
 }
 
 bool Animator::passes(const AnimatorTransition& transition) const {
@@ -144,7 +162,7 @@ bool Animator::passes(const AnimatorTransition& transition) const {
     return true;
 }
 
-void Animator::takeTransition() {
+bool Animator::takeTransition() {
     const std::string_view current = currentState();
     for (const auto& transition : controller_->transitions) {
         const bool fromHere = transition.from.empty() ? transition.to != current : transition.from == current;
@@ -155,20 +173,24 @@ void Animator::takeTransition() {
             if (condition.test == AnimatorCondition::Test::trigger) resetTrigger(condition.parameter);
         }
         enter(next);
-        return;
+        return true;
     }
+    return false;
 }
 
-void Animator::apply() {
+void Animator::apply(bool whole) {
     const auto& clip = controller_->states[static_cast<std::size_t>(state_)].clip;
     if (!clip) return;
     const float at = clip->loop && clip->length > 0 ? std::fmod(time_, clip->length) : std::min(time_, clip->length);
     for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
-        if (GameObject* target = trackTargets_[i].get())
-            drive(*target, clip->tracks[i].property, clip->tracks[i].curve(at));
+        const Target& target = trackTargets_[i];
+        if (target.held && !whole) continue;
+        if (GameObject* object = target.object.get())
+            drive(*object, target.sprite.get(), clip->tracks[i].property, clip->tracks[i].curve(at));
     }
     for (std::size_t i = 0; i < clip->pictures.size(); ++i) {
-        Sprite* sprite = pictureTargets_[i] ? pictureTargets_[i]->getComponent<Sprite>() : nullptr;
+        if (pictureTargets_[i].held && !whole) continue;
+        Sprite* sprite = pictureTargets_[i].sprite.get();
         const std::string* shown = nullptr;
         for (const auto& [from, picture] : clip->pictures[i].frames) {
             if (from <= at) shown = &picture;

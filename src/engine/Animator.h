@@ -11,6 +11,7 @@
 namespace ovandrel {
 
 class GameObject;
+class Sprite;
 
 /// Plays the states of a controller on its object's tree, led by parameters that the game sets. It starts again
 /// from the default state each time it is shown.
@@ -51,16 +52,25 @@ private:
     int stateIndex(std::string_view name) const;
     void enter(int state);
     bool passes(const AnimatorTransition& transition) const;
-    void takeTransition();
-    void apply();
+    /// True when it entered another state.
+    bool takeTransition();
+    /// Sets what the clip shows at its time: every track as a state begins, and after that only the tracks whose
+    /// value changes over the clip.
+    void apply(bool whole);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;
     int state_ = -1;
     float time_ = 0;
-    // The objects that the current clip's tracks drive, found when the state begins.
-    std::vector<Handle<GameObject>> trackTargets_;
-    std::vector<Handle<GameObject>> pictureTargets_;
+    // The objects that the current clip's tracks drive, and their sprites, found when the state begins rather than
+    // every frame: a flock drives thousands of tracks a frame, most of which hold one value for the whole clip.
+    struct Target {
+        Handle<GameObject> object;
+        Handle<Sprite> sprite;
+        bool held = false;
+    };
+    std::vector<Target> trackTargets_;
+    std::vector<Target> pictureTargets_;
 };
 
 }  // namespace ovandrel

@@ -4,8 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Color.h"
@@ -25,6 +29,10 @@ Display* open = nullptr;
 constexpr Color kBars = Color::rgb(0x5B3A29);
 // What the desktop's frame and panels may take from the usable area.
 constexpr float kDesktopShare = 0.92f;
+// OpenGL's query for the name of what draws it.
+constexpr unsigned kGlRenderer = 0x1F01;
+// The names under which OpenGL drawn on the processor shows itself.
+constexpr std::string_view kSoftwareOpenGl[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer"};
 
 std::uint8_t byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(clamp01(channel) * 255));
@@ -42,6 +50,41 @@ std::optional<Key> keyOf(SDL_Keycode code) {
         case SDLK_KP_ENTER: return Key::enter;
         default: return std::nullopt;
     }
+}
+
+// True when `renderer` draws through an OpenGL that is itself drawn on the processor, as on a machine without a usable
+// GPU: SDL's own software renderer then does the same work for a fraction of the processor time.
+bool onSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) return false;
+    // The renderer leaves its context current, so that OpenGL answers for it.
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* named = getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer) : nullptr;
+    if (!named) return false;
+    std::string name(reinterpret_cast<const char*>(named));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool software = std::any_of(std::begin(kSoftwareOpenGl), std::end(kSoftwareOpenGl),
+                                      [&](std::string_view each) { return name.find(each) != std::string::npos; });
+    if (software) logs::info("OpenGL is drawn in software here ({}); the game draws with SDL's own renderer", name);
+    return software;
+}
+
+// The window's renderer: accelerated where there is a GPU, SDL's software renderer where there is none.
+SDL_Renderer* rendererFor(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // A renderer asked for by name is kept, whatever draws it.
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && onSoftwareOpenGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (!renderer) {
+        // The window's own framebuffer, as SDL would show it with the software renderer asked for by name, rather
+        // than one that it would draw through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
 }
 
 }  // namespace
@@ -93,8 +136,7 @@ std::unique_ptr<Display> Display::openWindow(const std::string& title) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = rendererFor(window);
     if (!renderer) {
         logs::error("no renderer: {}", SDL_GetError());
         SDL_DestroyWindow(window);

@@ -15,10 +15,15 @@ Engine* running = nullptr;
 // Destroying may destroy more; past this many rounds in one frame something destroys without end.
 constexpr int kDestroyRounds = 64;
 
+// Closes the gaps that delisted components left, in order. Only the components after the first gap move and learn
+// their new place: told every frame, every component of a large farm would be touched for nothing.
 template <class T>
 void compactList(std::vector<T*>& list, std::ptrdiff_t T::*slot) {
-    std::erase(list, nullptr);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<std::ptrdiff_t>(i);
+    const auto firstGap = std::find(list.begin(), list.end(), nullptr);
+    if (firstGap == list.end()) return;
+    const auto from = static_cast<std::size_t>(firstGap - list.begin());
+    list.erase(std::remove(firstGap, list.end(), nullptr), list.end());
+    for (std::size_t i = from; i < list.size(); ++i) list[i]->*slot = static_cast<std::ptrdiff_t>(i);
 }
 
 }  // namespace

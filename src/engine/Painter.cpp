@@ -142,6 +142,36 @@ bool Painter::fillUpright(const std::array<Vec2, 4>& corners, Color color) {
     return true;
 }
 
+// The software renderer blends a stretched picture a pixel at a time through its triangles, many times slower than
+// it fills: a panel's frame spends most of its drawing on its plain middle.
+bool Painter::fillFlatMiddle(const Picture& picture, const Rect& cell, Vec2 uvMin, Vec2 uvMax, Color tint) {
+    if (picture.flatMax.x <= picture.flatMin.x || picture.flatMax.y <= picture.flatMin.y) return false;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(picture.texture, nullptr, nullptr, &width, &height) != 0) return false;
+    // The triangles sample half a texel beyond the middle's own region, which must be of the colour too.
+    const Vec2 texel = Vec2(1) / Vec2(static_cast<float>(width), static_cast<float>(height));
+    const Vec2 low = uvAt(picture, uvMin) - texel;
+    const Vec2 high = uvAt(picture, uvMax) + texel;
+    if (low.x < picture.flatMin.x || low.y < picture.flatMin.y || high.x > picture.flatMax.x ||
+        high.y > picture.flatMax.y)
+        return false;
+    const std::uint32_t colour = picture.flatColour;
+    const auto channel = [colour](int shift) { return static_cast<float>(colour >> shift & 0xFF) / 255.0f; };
+    const Color shown{channel(0) * tint.r, channel(8) * tint.g, channel(16) * tint.b, channel(24) * tint.a};
+    const Vec2 topLeft = glm::round(toPixels({cell.min.x, cell.max.y}));
+    const Vec2 bottomRight = glm::round(toPixels({cell.max.x, cell.min.y}));
+    if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return true;
+    flush();
+    const SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    const bool covers = byte(shown.a) == kOpaque;
+    SDL_SetRenderDrawColor(renderer_, byte(shown.r), byte(shown.g), byte(shown.b), byte(shown.a));
+    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &rect);
+    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 void Painter::draw(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
     if (tint.a <= 0) return;
     if (picture.texture && copy(picture, corners, tint, uvMin, uvMax)) return;
@@ -269,6 +299,10 @@ void Painter::drawNineSlice(const Picture& picture, const Rect& where, const std
         for (int column = 0; column < 3; ++column) {
             const Rect cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
             if (cell.empty()) continue;
+            const bool middle = row == 1 && column == 1;
+            if (middle && tint.a > 0 &&
+                fillFlatMiddle(picture, cell, {us[column], vs[row + 1]}, {us[column + 1], vs[row]}, tint))
+                continue;
             draw(picture, {cell.min, Vec2(cell.max.x, cell.min.y), cell.max, Vec2(cell.min.x, cell.max.y)}, tint,
                  {us[column], vs[row + 1]}, {us[column + 1], vs[row]});
         }

@@ -54,6 +54,9 @@ public:
 private:
     bool copy(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax);
     bool fillUpright(const std::array<Vec2, 4>& corners, Color color);
+    /// Fills the middle of a nine-slice whose picture is of one colour there, with edges on whole pixels as the
+    /// triangles' beside it have them; false when the middle is not of one colour.
+    bool fillFlatMiddle(const Picture& picture, const Rect& cell, Vec2 uvMin, Vec2 uvMax, Color tint);
 
     struct Vertex {
         float x, y;

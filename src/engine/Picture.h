@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -25,6 +26,12 @@ struct Picture {
     Vec2 size{0};
     /// Every pixel of the region is fully opaque, so that it may be drawn without blending.
     bool opaque = false;
+    /// A part about its middle where every pixel is of one colour, `flatColour` (red, green, blue and alpha a byte
+    /// each, red lowest), in texture coordinates; empty when there is none. A stretched middle within it may be
+    /// filled rather than resampled.
+    Vec2 flatMin{0};
+    Vec2 flatMax{0};
+    std::uint32_t flatColour = 0;
 
     explicit operator bool() const { return texture != nullptr; }
 };

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <semaphore>
 #include <thread>
 
@@ -79,6 +80,38 @@ std::optional<Vec2> pngSize(std::string_view bytes) {
         return static_cast<float>(value);
     };
     return Vec2(word(16), word(20));
+}
+
+// The drawing `text` of `size` cut to `window`, in the units of its width and height: its root takes the window's
+// size and shows only the part of its view box within it, stretched to fit without regard to proportion.
+std::optional<std::string> svgWindow(std::string_view text, Vec2 size, const Rect& window) {
+    const auto open = text.find("<svg");
+    const auto close = open == std::string_view::npos ? open : text.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = text.substr(open, close - open);
+    Rect box{Vec2(0), size};
+    if (const auto at = tag.find(" viewBox=\""); at != std::string_view::npos) {
+        const std::string numbers(tag.substr(at + 10, tag.find('"', at + 10) - at - 10));
+        float x = 0, y = 0, w = 0, h = 0;
+        if (std::sscanf(numbers.c_str(), "%f %f %f %f", &x, &y, &w, &h) != 4 || w <= 0 || h <= 0) return std::nullopt;
+        box = {{x, y}, {x + w, y + h}};
+    }
+    // The root's own attributes that place the drawing go; the window's take their place.
+    std::string root(tag);
+    for (const char* placing : {" width=\"", " height=\"", " viewBox=\"", " preserveAspectRatio=\""}) {
+        if (const auto at = root.find(placing); at != std::string::npos)
+            root.erase(at, root.find('"', at + std::strlen(placing)) + 1 - at);
+    }
+    const Vec2 perUnit = box.size() / size;
+    const Vec2 from = box.min + window.min * perUnit;
+    const Vec2 extent = window.size() * perUnit;
+    root += fmt::format(R"( width="{:.6f}" height="{:.6f}" viewBox="{:.6f} {:.6f} {:.6f} {:.6f}" )"
+                        R"(preserveAspectRatio="none")",
+                        window.size().x, window.size().y, from.x, from.y, extent.x, extent.y);
+    std::string result;
+    result.reserve(text.size() + root.size());
+    result.append(text.substr(0, open)).append(root).append(text.substr(close));
+    return result;
 }
 
 // Replaces every colour at once, without regard to case, so that one swap never feeds another.
@@ -258,6 +291,77 @@ void Pictures::prefetch(std::string_view name, float scale, const ColorSwaps& sw
     rasters_.emplace(Key{std::string(name), raster, swaps}, Raster{std::move(surface), drawing->second});
 }
 
+std::optional<Vec2> Pictures::tiledPixels(std::string_view name, float scale) {
+    if (!isSvg(name)) return std::nullopt;
+    const auto size = naturalSize(name);
+    if (!size) return std::nullopt;
+    const Vec2 pixels = glm::ceil(*size * rasterScale(scale));
+    if (pixels.x <= kLargeSide || pixels.y > kLargestRaster) return std::nullopt;
+    return pixels;
+}
+
+const Picture* Pictures::tile(std::string_view name, float scale, const ColorSwaps& swaps, int column) {
+    const float raster = rasterScale(scale);
+    const KeyView key{name, raster, swaps, column};
+    if (const auto found = cache_.find(key); found != cache_.end()) {
+        return found->second.picture ? &*found->second.picture : nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    Vec2 size{0};
+    if (const auto ahead = rasters_.find(key); ahead != rasters_.end()) {
+        surface = ahead->second.surface.get();
+        size = ahead->second.size;
+        rasters_.erase(ahead);
+    } else if (const auto pixels = tiledPixels(name, scale)) {
+        if (const auto drawing = source(name, swaps)) {
+            surface = rasteriseColumn(drawing->first, drawing->second, *pixels, column);
+            size = drawing->second;
+        }
+    }
+    Made made;
+    if (surface) {
+        // The column's share of the drawing's own size.
+        const float share = static_cast<float>(surface->w) / std::ceil(size.x * raster);
+        made = pack(surface, {size.x * share, size.y}, true);
+        SDL_FreeSurface(surface);
+    }
+    if (!made.picture) logs::warning("the picture \"{}\" could not be read", name);
+    const auto placed = cache_.emplace(Key{std::string(name), raster, swaps, column}, made).first;
+    return placed->second.picture ? &*placed->second.picture : nullptr;
+}
+
+void Pictures::prefetchTile(std::string_view name, float scale, const ColorSwaps& swaps, int column) {
+    const float raster = rasterScale(scale);
+    const KeyView key{name, raster, swaps, column};
+    if (cache_.find(key) != cache_.end() || rasters_.find(key) != rasters_.end()) return;
+    const auto pixels = tiledPixels(name, scale);
+    auto drawing = pixels ? source(name, swaps) : std::nullopt;
+    if (!drawing) return;  // `tile` tells of it
+    auto surface = std::async(std::launch::async,
+                              [text = std::move(drawing->first), size = drawing->second, whole = *pixels, column] {
+                                  const WorkerTurn turn;
+                                  return rasteriseColumn(text, size, whole, column);
+                              });
+    rasters_.emplace(Key{std::string(name), raster, swaps, column}, Raster{std::move(surface), drawing->second});
+}
+
+void Pictures::releaseTile(std::string_view name, float scale, const ColorSwaps& swaps, int column) {
+    const KeyView key{name, rasterScale(scale), swaps, column};
+    const auto found = cache_.find(key);
+    if (found == cache_.end()) return;
+    if (found->second.picture) {
+        std::erase(ownTextures_, found->second.picture->texture);
+        SDL_DestroyTexture(found->second.picture->texture);
+    }
+    cache_.erase(found);
+}
+
+std::size_t Pictures::tileCount() const {
+    const auto tiled = [](const auto& entry) { return entry.first.column != kWhole; };
+    return static_cast<std::size_t>(std::count_if(cache_.begin(), cache_.end(), tiled) +
+                                    std::count_if(rasters_.begin(), rasters_.end(), tiled));
+}
+
 void Pictures::releaseLarge() {
     const auto before = cache_.size();
     std::erase_if(cache_, [this](auto& entry) {
@@ -268,6 +372,28 @@ void Pictures::releaseLarge() {
         return true;
     });
     if (cache_.size() != before) ++generation_;
+}
+
+SDL_Surface* Pictures::rasteriseColumn(const std::string& text, Vec2 size, Vec2 pixels, int column) {
+    const int left = column * kTileWidth;
+    const int width = std::min(kTileWidth, static_cast<int>(pixels.x) - left);
+    if (column < 0 || width <= 0) return nullptr;
+    // SDL_image draws the whole at one scale both ways, the larger that fits its pixels; the column keeps it.
+    const float perPixel = 1 / std::min(pixels.x / size.x, pixels.y / size.y);
+    const Rect window{{static_cast<float>(left) * perPixel, 0},
+                      {static_cast<float>(left + width) * perPixel, pixels.y * perPixel}};
+    const auto cut = svgWindow(text, size, window);
+    SDL_Surface* made = cut ? rasterise(true, *cut, Vec2(static_cast<float>(width), pixels.y)) : nullptr;
+    if (!made || (made->w == width && made->h == static_cast<int>(pixels.y))) return made;
+    // Rounding may leave the raster a pixel larger than the column: its part within the column is kept.
+    SDL_Surface* exact =
+        SDL_CreateRGBSurfaceWithFormat(0, width, static_cast<int>(pixels.y), 32, SDL_PIXELFORMAT_RGBA32);
+    if (exact) {
+        SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(made, nullptr, exact, nullptr);
+    }
+    SDL_FreeSurface(made);
+    return exact;
 }
 
 SDL_Surface* Pictures::rasterise(bool svg, const std::string& text, Vec2 pixels) {
@@ -296,15 +422,61 @@ bool Pictures::opaque(const SDL_Surface* surface) {
     return true;
 }
 
-Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size) {
+// Only a middle that spans most of the picture is worth the look: that of a panel's frame, stretched across a panel.
+void Pictures::findFlatMiddle(const SDL_Surface* surface, Vec2 corner, Vec2 texture, Picture& picture) {
+    constexpr int kLeastShare = 3;  // a third of the picture each way, at the least
+    const int width = surface->w;
+    const int height = surface->h;
+    const auto pixel = [surface](int x, int y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        std::uint32_t value = 0;
+        std::memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof value);
+        return value;
+    };
+    const int midX = width / 2;
+    const int midY = height / 2;
+    const std::uint32_t colour = pixel(midX, midY);
+    int left = midX, right = midX, top = midY, bottom = midY;
+    while (left > 0 && pixel(left - 1, midY) == colour) --left;
+    while (right + 1 < width && pixel(right + 1, midY) == colour) ++right;
+    while (top > 0 && pixel(midX, top - 1) == colour) --top;
+    while (bottom + 1 < height && pixel(midX, bottom + 1) == colour) ++bottom;
+    const auto plain = [&] {
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (pixel(x, y) != colour) return false;
+            }
+        }
+        return true;
+    };
+    // Rounded corners cut into the box that the middle row and column span: it shrinks until they are left out.
+    constexpr int kSteps = 16;
+    const int step = std::max({1, width / kSteps, height / kSteps});
+    for (;;) {
+        if ((right - left + 1) * kLeastShare < width || (bottom - top + 1) * kLeastShare < height) return;
+        if (plain()) break;
+        left += step;
+        right -= step;
+        top += step;
+        bottom -= step;
+    }
+    picture.flatMin = (corner + Vec2(static_cast<float>(left), static_cast<float>(top))) / texture;
+    picture.flatMax = (corner + Vec2(static_cast<float>(right + 1), static_cast<float>(bottom + 1))) / texture;
+    picture.flatColour = colour;
+}
+
+Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size, bool own) {
     const Vec2 pixels(static_cast<float>(surface->w), static_cast<float>(surface->h));
-    if (surface->w > kLargeSide || surface->h > kLargeSide) {
+    if (own || surface->w > kLargeSide || surface->h > kLargeSide) {
         // A texture of its own, with the same clear margin on the right and at the bottom as a page's pictures have.
         SDL_Texture* own = clearTexture(surface->w + kGap, surface->h + kGap);
         const SDL_Rect where{0, 0, surface->w, surface->h};
         SDL_UpdateTexture(own, &where, surface->pixels, surface->pitch);
         ownTextures_.push_back(own);
-        return {Picture{own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)}, true};
+        Picture picture{own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)};
+        findFlatMiddle(surface, Vec2(0), pixels + Vec2(kGap), picture);
+        return {picture, true};
     }
     std::optional<SDL_Rect> spot;
     Page* page = nullptr;
@@ -323,7 +495,9 @@ Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size) {
     }
     SDL_UpdateTexture(page->texture, &*spot, surface->pixels, surface->pitch);
     const Vec2 corner(static_cast<float>(spot->x), static_cast<float>(spot->y));
-    return {Picture{page->texture, corner / float(kPageSize), (corner + pixels) / float(kPageSize), pixels, size}};
+    Picture picture{page->texture, corner / float(kPageSize), (corner + pixels) / float(kPageSize), pixels, size};
+    findFlatMiddle(surface, corner, Vec2(kPageSize), picture);
+    return {picture};
 }
 
 OwnedPicture Pictures::make(const Image& image, Vec2 size) {

@@ -64,6 +64,23 @@ public:
     /// or nearly, when it is first drawn.
     void prefetch(std::string_view name, float scale, const ColorSwaps& swaps = {});
 
+    /// The width in device pixels of the columns in which a long drawing is rasterised, so that only the part of it
+    /// near the view need be kept.
+    static constexpr int kTileWidth = 128;
+    /// The size in device pixels of the whole raster of `name` at `scale`, when it is a drawing large enough to go in
+    /// columns; none for any other picture.
+    static std::optional<Vec2> tiledPixels(std::string_view name, float scale);
+    /// Column `column` of the raster of the drawing `name` at `scale`, as `get` would give that part of the whole.
+    /// None when the file is missing or unreadable.
+    const Picture* tile(std::string_view name, float scale, const ColorSwaps& swaps, int column);
+    /// Starts rasterising that column on a worker, as `prefetch` does a whole picture.
+    void prefetchTile(std::string_view name, float scale, const ColorSwaps& swaps, int column);
+    /// Lets go of that column once it has been drawn; whatever draws it next rasterises it again. One made ahead and
+    /// not yet drawn stays, for the view that it was made for.
+    void releaseTile(std::string_view name, float scale, const ColorSwaps& swaps, int column);
+    /// The columns held, made or on their way, of all drawings.
+    std::size_t tileCount() const;
+
     /// Lets go of the large pictures; whatever draws one next rasterises it again.
     void releaseLarge();
     /// Changes whenever pictures are let go, so that whoever keeps one knows to ask for it again.
@@ -96,8 +113,14 @@ private:
     static Vec2 rasterPixels(Vec2 size, float raster);
     /// Safe on any thread: SDL_image and its SVG reader keep no state between calls.
     static SDL_Surface* rasterise(bool svg, const std::string& text, Vec2 pixels);
-    Made pack(SDL_Surface* surface, Vec2 size);
+    /// Column `column` of the drawing `text` of `size` rasterised whole at `pixels`, rasterised alone.
+    static SDL_Surface* rasteriseColumn(const std::string& text, Vec2 size, Vec2 pixels, int column);
+    /// `own` gives the picture a texture of its own, which can go, whatever its size.
+    Made pack(SDL_Surface* surface, Vec2 size, bool own = false);
     static bool opaque(const SDL_Surface* surface);
+    /// Finds the part about the middle of `surface` that is of one colour and notes it on `picture`, whose region
+    /// the surface fills from `corner` in a texture of `texture` pixels.
+    static void findFlatMiddle(const SDL_Surface* surface, Vec2 corner, Vec2 texture, Picture& picture);
     /// A texture of that size, clear all over, blending.
     SDL_Texture* clearTexture(int width, int height);
 
@@ -107,15 +130,19 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<SDL_Texture*> ownTextures_;
     // Looked up every time a drawing changes scale, so a lookup must not allocate.
+    // A whole picture has no column.
+    static constexpr int kWhole = -1;
     struct Key {
         std::string name;
         float scale;
         ColorSwaps swaps;
+        int column = kWhole;
     };
     struct KeyView {
         std::string_view name;
         float scale;
         const ColorSwaps& swaps;
+        int column = kWhole;
     };
     struct KeyOrder {
         using is_transparent = void;
@@ -123,6 +150,7 @@ private:
         bool operator()(const A& a, const B& b) const {
             if (a.name != b.name) return a.name < b.name;
             if (a.scale != b.scale) return a.scale < b.scale;
+            if (a.column != b.column) return a.column < b.column;
             return swapsOf(a) < swapsOf(b);
         }
         static const ColorSwaps& swapsOf(const Key& key) { return key.swaps; }

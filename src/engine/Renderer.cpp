@@ -91,7 +91,7 @@ void Renderer::see(const std::vector<Camera*>& cameras, std::vector<std::vector<
 void Renderer::prefetch(const Camera& camera, const Rect& view, float pointsPerUnit) {
     for (const Renderer* each : shown()) {
         if (!(camera.cullingMask & each->gameObject().layerBit())) continue;
-        if (each->bounds().rect().overlaps(view)) each->prefetch(pointsPerUnit);
+        if (each->bounds().rect().overlaps(view)) each->prefetch(view, pointsPerUnit);
     }
 }
 

@@ -32,8 +32,9 @@ public:
     /// The box that it covers in the world, for culling and visibility.
     virtual Bounds bounds() const = 0;
     virtual void draw(Painter& painter, const Camera& camera) = 0;
-    /// Has what it draws made ahead for a camera that shows `pointsPerUnit` screen points to a world unit.
-    virtual void prefetch(float /*pointsPerUnit*/) const {}
+    /// Has what it draws within `view` (world units) made ahead for a camera that shows `pointsPerUnit` screen points
+    /// to a world unit.
+    virtual void prefetch(const Rect& /*view*/, float /*pointsPerUnit*/) const {}
 
     /// Works out which shown renderers each camera sees, tells those whose visibility changed, and fills `drawn` with
     /// one list per camera (in the cameras' order), ready to draw.

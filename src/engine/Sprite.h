@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "base/Color.h"
@@ -11,7 +13,8 @@ namespace ovandrel {
 class Pictures;
 
 /// A picture in the world: tinted, flipped, turned about its pivot with its object, and rasterised at the size at
-/// which the camera shows it.
+/// which the camera shows it. A long drawing, a backdrop, goes in columns, of which it keeps only those near the view:
+/// those in view are drawn, those the camera may soon show are made ahead, and those further off go.
 class Sprite : public Renderer {
 public:
     /// Picture units (SVG pixels) to a world unit.
@@ -37,16 +40,28 @@ public:
 
     Bounds bounds() const override;
     void draw(Painter& painter, const Camera& camera) override;
-    void prefetch(float pointsPerUnit) const override;
+    void prefetch(const Rect& view, float pointsPerUnit) const override;
 
 private:
     /// Device pixels to a picture unit, shown by a camera of `pointsPerUnit`.
     float across(float pointsPerUnit) const;
+    /// The corners on the screen of the part of the picture from `from` to `to` across it (0 to 1), bottom left
+    /// first, as `camera` shows them.
+    std::array<Vec2, 4> corners(const Camera& camera, float from, float to) const;
+    /// The box in the world of that part.
+    Rect part(float from, float to) const;
+    /// The whole raster's size when the picture, shown at `shown`, goes in columns; kept while the raster's scale
+    /// stays, as every sprite asks every frame.
+    std::optional<Vec2> columns(float shown) const;
+    /// Draws the columns of a long drawing whose whole raster is `pixels`, and keeps those near the view.
+    void drawColumns(Painter& painter, const Camera& camera, Pictures& pictures, float shown, Vec2 pixels);
 
     std::string picture_;
     ColorSwaps swaps_;
     mutable bool sized_ = false;
     mutable Vec2 size_{0};
+    mutable float columnsScale_ = 0;
+    mutable std::optional<Vec2> columns_;
     // The raster last drawn, kept while the scale stays within its step.
     const Pictures* artSource_ = nullptr;
     const Picture* art_ = nullptr;

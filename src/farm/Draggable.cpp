@@ -27,6 +27,7 @@ void Draggable::onDestroy() {
 }
 
 void Draggable::setLayer(int id) {
+    step_ = kNoStep;
     if (Renderer* own = skeleton.get()) {
         own->setSortingLayerID(id);
         return;
@@ -36,9 +37,13 @@ void Draggable::setLayer(int id) {
     }
 }
 
+// Asked every frame of every object that must not overlap, though the order changes by one swap a frame at most.
 void Draggable::InitLayer(int layer) {
+    if (layer == step_) return;
     const int id = SortingLayers::id(FarmLayers::step(layer));
-    if (id != SortingLayers::kNone) setLayer(id);
+    if (id == SortingLayers::kNone) return;
+    setLayer(id);
+    step_ = layer;
 }
 
 void Draggable::onPress(bool pressed) {

@@ -58,6 +58,10 @@ protected:
 private:
     void setLayer(int id);
     void drop();
+
+    static constexpr int kNoStep = -1;
+    // The depth step that the sprites were last put on, while nothing else has moved them since.
+    int step_ = kNoStep;
 };
 
 }  // namespace ovandrel

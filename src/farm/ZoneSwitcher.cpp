@@ -22,9 +22,10 @@ void ZoneSwitcher::start() {
     startRoutine(PrepareThePlots());
 }
 
-// The glide up shows the plot field for the first time, at the ranch's scale and then at its own; rasterised when
-// first drawn, its pictures would hold the frames of the glide up for a tenth of a second and more. They are made
-// ahead instead, once the plots have taken their looks.
+// The glide up shows the plot field for the first time, at the ranch's scale all the way and at its own once it has
+// arrived; rasterised when first drawn, its pictures would hold the frames of the glide up for a tenth of a second
+// and more. They are made ahead instead, once the plots have taken their looks: at the ranch's scale all that the
+// glide passes over, from the view of the ranch to that of the plots, and at the plots' own what shows there.
 Routine ZoneSwitcher::PrepareThePlots() {
     co_await nextFrame();
     const Camera* camera = Cam.front().get();
@@ -33,7 +34,7 @@ Routine ZoneSwitcher::PrepareThePlots() {
     const float plotsScale = Camera::pointsPerUnit(view.size);
     const Rect plots = Rect::around(Vec2(view.position), Screen::size() / plotsScale);
     Renderer::prefetch(*camera, plots, plotsScale);
-    Renderer::prefetch(*camera, plots, camera->pointsPerUnit());
+    Renderer::prefetch(*camera, plots.united(camera->viewRect()), camera->pointsPerUnit());
 }
 
 Transform& ZoneSwitcher::CamTrans() const {

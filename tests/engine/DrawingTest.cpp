@@ -350,5 +350,174 @@ TEST_F(DrawingTest, ALargeTurnedPictureShowsItsOwnPixels) {
     }
 }
 
+// A long drawing of shapes that cross the columns it is made in: a gradient, circles, curves and thin strokes.
+std::string longDrawing(int width, int height) {
+    std::string shapes;
+    for (int x = 37; x < width; x += 173) {
+        shapes += "<circle cx=\"" + std::to_string(x) + "\" cy=\"" + std::to_string(height / 2) +
+                  "\" r=\"61.3\" fill=\"#FFC93C\" stroke=\"#5B3A29\" stroke-width=\"3.5\" opacity=\"0.8\"/>";
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
+           "\"><defs><linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"100%\"><stop offset=\"0%\" "
+           "stop-color=\"#4FAEEA\"/><stop offset=\"100%\" stop-color=\"#CDEBFB\"/></linearGradient></defs><rect "
+           "x=\"0\" "
+           "y=\"0\" width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"url(#g)\"/>" + shapes +
+           "<path d=\"M-10 200 Q400.7 20.3 811.4 210 T1633.9 190 T2600 205\" fill=\"none\" stroke=\"#779B53\" "
+           "stroke-width=\"2.25\"/></svg>";
+}
+
+// Draws a picture made whole at the scale that the camera shows it, where a sprite of it would stand.
+class Whole : public Renderer {
+public:
+    Whole(std::string name, Vec2 size) : name_(std::move(name)), size_(size) {}
+    Bounds bounds() const override { return {Vec3(-size_ / 2.0f, 0), Vec3(size_ / 2.0f, 0)}; }
+    void draw(Painter& painter, const Camera& camera) override {
+        const float scale = camera.pointsPerUnit() * Screen::pixelScale() / Sprite::kPixelsPerUnit;
+        const Picture* whole = Display::current()->pictures().get(name_, scale);
+        const Vec2 low(camera.worldToScreenPoint(Vec3(-size_ / 2.0f, 0)));
+        const Vec2 high(camera.worldToScreenPoint(Vec3(size_ / 2.0f, 0)));
+        if (whole) painter.draw(*whole, Rect{low, high});
+    }
+
+private:
+    std::string name_;
+    Vec2 size_;
+};
+
+// How far apart two shots of the same size are: the mean difference of a colour channel over all the pixels, and the
+// largest mean over the pixels of one column of the screen, where a seam between columns would show.
+struct Apart {
+    double mean = 0;
+    double worstColumn = 0;
+    int most = 0;
+};
+
+Apart apart(const Image& a, const Image& b) {
+    Apart result;
+    std::vector<double> columns(static_cast<std::size_t>(a.width), 0);
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const double channel =
+                std::abs(static_cast<int>(a.rgba[i] >> shift & 0xFF) - static_cast<int>(b.rgba[i] >> shift & 0xFF));
+            result.mean += channel;
+            result.most = std::max(result.most, static_cast<int>(channel));
+            columns[i % static_cast<std::size_t>(a.width)] += channel;
+        }
+    }
+    constexpr double kChannels = 3;
+    result.mean /= static_cast<double>(a.rgba.size()) * kChannels;
+    for (const double column : columns)
+        result.worstColumn = std::max(result.worstColumn, column / (a.height * kChannels));
+    return result;
+}
+
+// Art made in columns, and only near the view, shows just as the same art made whole: pixel for pixel at the screen's
+// own density, and at a denser one that the raster's steps do not meet, where both are resampled, without a seam.
+TEST_F(DrawingTest, ALongDrawingMadeInColumnsLooksAsItDoesMadeWhole) {
+    art.write("Art/long.svg", longDrawing(2400, 420));
+    const Vec2 size = Vec2(2400, 420) / Sprite::kPixelsPerUnit;
+    const auto shots = [&](Vec2 pixels) {
+        display.reset();
+        display = Display::openHeadless(pixels);
+        EXPECT_TRUE(Pictures::tiledPixels("Art/long.svg", Screen::pixelScale())) << "it goes in columns";
+        GameObject& columns = GameObject::create("columns");
+        columns.addComponent<Sprite>("Art/long.svg");
+        const Image inColumns = display->capture();
+        columns.setActive(false);
+        GameObject& whole = GameObject::create("whole");
+        whole.addComponent<Whole>("Art/long.svg", size);
+        const Image madeWhole = display->capture();
+        whole.setActive(false);
+        return std::pair{inColumns, madeWhole};
+    };
+
+    const auto [exact, exactWhole] = shots({720, 1280});
+    EXPECT_LE(apart(exact, exactWhole).most, 2) << "every pixel as it is made whole";
+    const auto [dense, denseWhole] = shots({1000, 1778});
+    const Apart denseApart = apart(dense, denseWhole);
+    EXPECT_LT(denseApart.mean, 0.5);
+    EXPECT_LT(denseApart.worstColumn, 4) << "no column of the screen shows a seam";
+    EXPECT_EQ(colourAt(dense, {360, 640 + 100}), colourAt(denseWhole, {360, 640 + 100}));
+}
+
+// Of a drawing many screens long only the columns in view and beside it are kept; as the view moves, those it left
+// far behind go and those it comes to are made, and it shows the same wherever it has been.
+TEST_F(DrawingTest, OnlyTheColumnsOfALongDrawingNearTheViewAreKept) {
+    art.write("Art/longer.svg", longDrawing(7000, 420));
+    sprite("Art/longer.svg", {0, 0, 0});
+    Pictures& pictures = display->pictures();
+    const Vec2 leftEnd{-40, 0};
+    const auto look = [&](Vec2 at) {
+        camera->transform().setPosition({at, -10});
+        return display->capture();
+    };
+    const Image first = look(leftEnd);
+    const std::size_t nearTheLeft = pictures.tileCount();
+    // The view is 720 pixels across, six columns of 128, with a quarter of a view beside each side made ahead.
+    EXPECT_GE(nearTheLeft, 6U);
+    EXPECT_LE(nearTheLeft, 12U) << "of 55 columns, only those near the view";
+
+    for (float x = leftEnd.x; x <= 40; x += 2) look({x, 0});
+    EXPECT_LE(pictures.tileCount(), 16U) << "those far behind went";
+    look({40, 0});
+    const Image back = look(leftEnd);
+    EXPECT_EQ(back.rgba, first.rgba) << "the columns made again show as they did";
+}
+
+}  // namespace
+}  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+// A frame whose plain middle reaches past its borders: the middle is filled rather than resampled, and shows just as
+// the same frame does whose middle is drawn through triangles (its twin has one odd pixel in a corner, which makes
+// it not plain).
+TEST_F(DrawingTest, APlainMiddleOfANineSliceDrawsAsTheStretchedPictureWould) {
+    const auto frame = [this](const std::string& name, const std::string& odd) {
+        art.write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
+                        R"(<rect width="60" height="60" rx="4" fill="#5CB8F0"/>)"
+                        R"(<rect x="5" y="5" width="50" height="50" fill="#EF6F5B"/>)" +
+                            odd + "</svg>");
+    };
+    frame("Art/plain.svg", "");
+    frame("Art/twin.svg", R"(<rect x="7" y="7" width="1" height="1" fill="#6CC551"/>)");
+    class Frame : public Renderer {
+    public:
+        explicit Frame(std::string name) : name_(std::move(name)) {}
+        Bounds bounds() const override { return Bounds::around(Vec3(0), Vec3(1e6f)); }
+        void draw(Painter& painter, const Camera&) override {
+            const Picture* frame = Display::current()->pictures().get(name_, Screen::pixelScale());
+            painter.drawNineSlice(*frame, {{100, 100}, {620, 900}}, {10, 10, 10, 10}, Color{1, 1, 1, 0.8f});
+        }
+
+    private:
+        std::string name_;
+    };
+    GameObject& plain = GameObject::create("plain");
+    plain.addComponent<Frame>("Art/plain.svg");
+    const Image filled = display->capture();
+    plain.setActive(false);
+    GameObject::create("twin").addComponent<Frame>("Art/twin.svg");
+    const Image stretched = display->capture();
+
+    int strayed = 0;
+    for (int y = 0; y < filled.height; ++y) {
+        for (int x = 0; x < filled.width; ++x) {
+            // The twin's odd pixel shows in its top left corner.
+            if (x < 100 + 12 && y > 1280 - 900 - 1 && y < 1280 - 900 + 12) continue;
+            const std::size_t at = pixelIndex(filled, x, y);
+            for (int shift = 0; shift < 24; shift += 8) {
+                strayed += std::abs(static_cast<int>(filled.rgba[at] >> shift & 0xFF) -
+                                    static_cast<int>(stretched.rgba[at] >> shift & 0xFF)) > 2;
+            }
+        }
+    }
+    EXPECT_EQ(strayed, 0);
+    EXPECT_NE(colourAt(filled, {360, 500}), kWhiteRgb) << "the middle is drawn";
+}
+
 }  // namespace
 }  // namespace ovandrel
