@@ -27,6 +27,26 @@ protected:
 
     HttpClient& client() { return curl_; }
 
+    // Holds the server's handlers until the test lets them answer. A handler may still be entered after the client
+    // has given up, so what it waits on outlives the test.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool open = false;
+
+        void wait() {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [this] { return open; });
+        }
+        void release() {
+            {
+                const std::lock_guard lock(mutex);
+                open = true;
+            }
+            released.notify_all();
+        }
+    };
+
     testing::LoopbackHttpServer web;
 
 private:
@@ -34,10 +54,14 @@ private:
 };
 
 TEST_F(CurlHttpClientTest, GetReturnsStatusAndBodyWithoutBlockingTheFrame) {
-    web.server.Get("/api/pkey.php", [](const httplib::Request&, httplib::Response& response) {
+    // Neither page answers before both requests are out, however quick the machine.
+    const auto gate = std::make_shared<Gate>();
+    web.server.Get("/api/pkey.php", [gate](const httplib::Request&, httplib::Response& response) {
+        gate->wait();
         response.set_content("ciphered key", "text/plain");
     });
-    web.server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+    web.server.Get("/missing", [gate](const httplib::Request&, httplib::Response& response) {
+        gate->wait();
         response.status = 404;
         response.set_content("no such page", "text/plain");
     });
@@ -45,7 +69,10 @@ TEST_F(CurlHttpClientTest, GetReturnsStatusAndBodyWithoutBlockingTheFrame) {
 
     const auto key = client().get(web.url("/api/pkey.php"));
     const auto missing = client().get(web.url("/missing"));
+    EXPECT_FALSE(key->done());
+    EXPECT_FALSE(missing->done());
     EXPECT_EQ(client().running(), 2);
+    gate->release();
     pump(key);
     pump(missing);
     EXPECT_EQ(key->status(), 200);
@@ -85,28 +112,15 @@ TEST_F(CurlHttpClientTest, FormPostOfALargeSaveArrivesWhole) {
 }
 
 TEST_F(CurlHttpClientTest, SilentServerEndsInATimeOut) {
-    // The handler may still be entered after the client has given up, so what it waits on outlives this test.
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable released;
-        bool open = false;
-    };
     const auto gate = std::make_shared<Gate>();
-    web.server.Get("/silent", [gate](const httplib::Request&, httplib::Response&) {
-        std::unique_lock lock(gate->mutex);
-        gate->released.wait(lock, [&] { return gate->open; });
-    });
+    web.server.Get("/silent", [gate](const httplib::Request&, httplib::Response&) { gate->wait(); });
     web.start();
 
     const auto silent = client().get(web.url("/silent"), 0.2);
     pump(silent);
     EXPECT_EQ(silent->status(), 0);
     EXPECT_NE(silent->error(), "");
-    {
-        const std::lock_guard lock(gate->mutex);
-        gate->open = true;
-    }
-    gate->released.notify_all();
+    gate->release();
 }
 
 TEST_F(CurlHttpClientTest, LoopbackBypassesTheProxy) {
