@@ -15,6 +15,8 @@ namespace {
 // How far a picture's size on the screen may stray from its own and still count as the same.
 constexpr float kSamePixels = 0.5f;
 constexpr std::uint8_t kOpaque = 255;
+// How near a whole pixel a corner counts as on it.
+constexpr float kHairline = 1e-3f;
 // SDL 2.26's software renderer finds a textured triangle's texels through the product of the triangle's doubled
 // area, in half pixels, and a corner's texel coordinate, in 32-bit integers: past 2^31 the product wraps, and the
 // renderer reads far outside the texture, which crashes when that memory is not mapped. A textured triangle whose
@@ -58,7 +60,13 @@ Painter::Vertex Painter::vertex(Vec2 point, Color color, Vec2 uv) const {
 }
 
 Painter::Vertex Painter::pixelVertex(Vec2 pixel, Color color, Vec2 uv) const {
-    return {pixel.x, pixel.y, byte(color.r), byte(color.g), byte(color.b), byte(color.a), uv.x, uv.y};
+    // The software renderer cuts a corner's fractions off: one that a scale's rounding left a hair short of a whole
+    // pixel would end a pixel early, beside a neighbour that ends on it.
+    const auto whole = [](float at) {
+        const float nearest = std::round(at);
+        return std::abs(at - nearest) < kHairline ? nearest : at;
+    };
+    return {whole(pixel.x), whole(pixel.y), byte(color.r), byte(color.g), byte(color.b), byte(color.a), uv.x, uv.y};
 }
 
 Vec2 Painter::uvAt(const Picture& picture, Vec2 fraction) const {
@@ -287,8 +295,9 @@ void Painter::drawNineSlice(const Picture& picture, const Rect& where, const std
     const Vec2 wanted = Vec2(left + right, bottom + top) * borderScale;
     const Vec2 room = glm::min(Vec2(1), where.size() / glm::max(wanted, Vec2(1e-6f)));
     const float shrink = std::min(room.x, room.y) * borderScale;
-    // The cells meet on whole pixels: edges that fall between pixels leave a seam where two cells meet.
-    const auto pixel = [](float at) { return std::round(at); };
+    // The cells meet on whole pixels of the device: edges that fall between pixels leave a seam where two cells meet.
+    const float scale = Screen::pixelScale();
+    const auto pixel = [scale](float at) { return std::round(at * scale) / scale; };
     const std::array<float, 4> xs{pixel(where.min.x), pixel(where.min.x + left * shrink),
                                   pixel(where.max.x - right * shrink), pixel(where.max.x)};
     const std::array<float, 4> ys{pixel(where.min.y), pixel(where.min.y + bottom * shrink),

@@ -521,3 +521,44 @@ TEST_F(DrawingTest, APlainMiddleOfANineSliceDrawsAsTheStretchedPictureWould) {
 
 }  // namespace
 }  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+// On a screen drawn at a scale that is no whole number, a nine-slice's cells still meet on whole pixels: no seam
+// between its plain middle and the borders around it lets what lies beneath show through.
+TEST_F(DrawingTest, ANineSliceOnAScreenOfFractionalScaleHasNoSeam) {
+    display.reset();
+    display = Display::openHeadless({768, 1024});
+    ASSERT_NE(Screen::pixelScale(), 1.0f);
+    art.write(
+        "Art/seamless.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
+        R"(<rect width="60" height="60" fill="#5CB8F0"/><rect x="10" y="10" width="40" height="40" fill="#EF6F5B"/>)"
+        "</svg>");
+    static constexpr Rect kWhere{{100.3f, 100.6f}, {611.2f, 403.7f}};
+    class Frame : public Renderer {
+    public:
+        Bounds bounds() const override { return Bounds::around(Vec3(0), Vec3(1e6f)); }
+        void draw(Painter& painter, const Camera&) override {
+            const Picture* frame = Display::current()->pictures().get("Art/seamless.svg", Screen::pixelScale());
+            painter.drawNineSlice(*frame, kWhere, {10, 10, 10, 10});
+        }
+    };
+    GameObject::create("panel").addComponent<Frame>();
+    const Image shot = display->capture();
+    // Every pixel inside the frame, a pixel in from its edge, which the picture's own smoothing may blend.
+    const float scale = Screen::pixelScale();
+    int seams = 0;
+    int seen = 0;
+    for (int y = int(std::ceil(kWhere.min.y * scale)) + 1; y < int(kWhere.max.y * scale) - 1; ++y) {
+        for (int x = int(std::ceil(kWhere.min.x * scale)) + 1; x < int(kWhere.max.x * scale) - 1; ++x) {
+            ++seen;
+            seams += colourAt(shot, {float(x), float(y)}) == kWhiteRgb;
+        }
+    }
+    EXPECT_EQ(seams, 0) << "of " << seen << " pixels inside the frame show what lies beneath";
+}
+
+}  // namespace
+}  // namespace ovandrel
