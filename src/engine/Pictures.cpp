@@ -9,6 +9,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -145,15 +146,32 @@ std::string withSwaps(std::string_view text, const ColorSwaps& swaps) {
 const ColorSwaps kNoSwaps;
 
 // Holds one of the workers' places while a picture is rasterised ahead, so that the workers leave a core or more to
-// the frames.
+// the frames. The last worker to fall idle gives back to the system what the rasterising freed: the drawing's text
+// and the reader's makings come and go by the hundred kilobytes in the workers' own pools, below the size that is
+// mapped apart, and stay resident there otherwise. It takes well under a millisecond, off the frame's thread.
 class WorkerTurn {
 public:
-    WorkerTurn() { places().acquire(); }
-    ~WorkerTurn() { places().release(); }
+    WorkerTurn() {
+        places().acquire();
+        ++busy();
+    }
+    ~WorkerTurn() {
+        if (--busy() == 0) giveBackFreed();
+        places().release();
+    }
     WorkerTurn(const WorkerTurn&) = delete;
     WorkerTurn& operator=(const WorkerTurn&) = delete;
 
 private:
+    static std::atomic<int>& busy() {
+        static std::atomic<int> count{0};
+        return count;
+    }
+    static void giveBackFreed() {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
     static std::counting_semaphore<kMostWorkers>& places() {
         static std::counting_semaphore<kMostWorkers> free(
             std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers));
