@@ -9,6 +9,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -145,15 +146,32 @@ std::string withSwaps(std::string_view text, const ColorSwaps& swaps) {
 const ColorSwaps kNoSwaps;
 
 // Holds one of the workers' places while a picture is rasterised ahead, so that the workers leave a core or more to
-// the frames.
+// the frames. The last worker to fall idle gives back to the system what the rasterising freed: the drawing's text
+// and the reader's makings come and go by the hundred kilobytes in the workers' own pools, below the size that is
+// mapped apart, and stay resident there otherwise. It takes well under a millisecond, off the frame's thread.
 class WorkerTurn {
 public:
-    WorkerTurn() { places().acquire(); }
-    ~WorkerTurn() { places().release(); }
+    WorkerTurn() {
+        places().acquire();
+        ++busy();
+    }
+    ~WorkerTurn() {
+        if (--busy() == 0) giveBackFreed();
+        places().release();
+    }
     WorkerTurn(const WorkerTurn&) = delete;
     WorkerTurn& operator=(const WorkerTurn&) = delete;
 
 private:
+    static std::atomic<int>& busy() {
+        static std::atomic<int> count{0};
+        return count;
+    }
+    static void giveBackFreed() {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
     static std::counting_semaphore<kMostWorkers>& places() {
         static std::counting_semaphore<kMostWorkers> free(
             std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers));
@@ -163,25 +181,61 @@ private:
 
 }  // namespace
 
+// A page is filled by its skyline: each picture goes as low as it can, then as far left, on top of those already
+// there. Shelves would leave the room above every picture lower than the tallest beside it empty, which with the
+// farm's mix of tall and flat art was half of each page.
 struct Pictures::Page {
+    // A stretch of the page's columns and the first row free above everything placed in them, left to right across
+    // the whole width.
+    struct Stretch {
+        int x;
+        int y;
+        int width;
+    };
+
     SDL_Texture* texture = nullptr;
-    int shelfTop = 0;
-    int shelfHeight = 0;
-    int cursor = 0;
+    std::vector<Stretch> skyline{{0, 0, kPageSize}};
 
     // Nothing lies against the page's right or bottom edge: the software renderer may read a pixel beyond what it
     // draws, and past the page's last row lies memory that is not the page's.
     std::optional<SDL_Rect> place(int width, int height) {
-        if (cursor + width + kGap > kPageSize) {
-            shelfTop += shelfHeight + kGap;
-            shelfHeight = 0;
-            cursor = 0;
+        const int across = width + kGap;
+        const int down = height + kGap;
+        std::optional<SDL_Rect> best;
+        for (std::size_t i = 0; i < skyline.size() && skyline[i].x + across <= kPageSize; ++i) {
+            const int x = skyline[i].x;
+            int top = 0;
+            for (std::size_t j = i; j < skyline.size() && skyline[j].x < x + across; ++j)
+                top = std::max(top, skyline[j].y);
+            if (top + down <= kPageSize && (!best || top < best->y)) best = SDL_Rect{x, top, width, height};
         }
-        if (shelfTop + height + kGap > kPageSize || width + kGap > kPageSize) return std::nullopt;
-        const SDL_Rect spot{cursor, shelfTop, width, height};
-        cursor += width + kGap;
-        shelfHeight = std::max(shelfHeight, height);
-        return spot;
+        if (best) raise(best->x, across, best->y + down);
+        return best;
+    }
+
+    // The columns from `x`, `across` of them, are taken up to row `y`.
+    void raise(int x, int across, int y) {
+        std::vector<Stretch> next;
+        next.reserve(skyline.size() + 2);
+        const auto add = [&next](Stretch stretch) {
+            if (!next.empty() && next.back().y == stretch.y) {
+                next.back().width += stretch.width;
+            } else {
+                next.push_back(stretch);
+            }
+        };
+        bool raised = false;
+        for (const Stretch& each : skyline) {
+            const int end = each.x + each.width;
+            if (each.x < x) add({each.x, each.y, std::min(end, x) - each.x});
+            if (!raised && end > x) {
+                add({x, y, across});
+                raised = true;
+            }
+            const int from = std::max(each.x, x + across);
+            if (end > from) add({from, each.y, end - from});
+        }
+        skyline = std::move(next);
     }
 };
 

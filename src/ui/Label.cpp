@@ -128,6 +128,7 @@ void Label::drawGlyphs(UiCanvas& canvas, const Affine& toInterface, int outline,
     const float scale = layout_.pixelsPerUnit;
     const float page = static_cast<float>(atlas.pageSize());
     const Vec2 origin = textOrigin();
+    if (canvas.pictures()) atlas.drawWith(*canvas.pictures());
     for (const auto& glyph : layout_.glyphs) {
         const GlyphAtlas::Entry& entry = atlas.glyph(fonts, glyph.face, layout_.pixelSize, outline, glyph.character);
         if (entry.page < 0) continue;

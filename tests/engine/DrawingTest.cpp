@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/Painter.h"
+#include "engine/Pictures.h"
 #include "engine/Screen.h"
 #include "engine/SortingLayers.h"
 #include "engine/Sprite.h"
@@ -105,6 +107,36 @@ TEST_F(DrawingTest, LargePicturesGoWhenLetGoAndAreRasterisedAgainWhileSmallOnesS
     const Image after = display->capture();
     EXPECT_EQ(colourAt(after, {100, 100}), kGreen) << "the sprite that kept the backdrop asks for it again";
     EXPECT_EQ(colourAt(after, {360, 640}), kBlue) << "small pictures are kept";
+}
+
+// A tall picture beside many flat ones: in rows as tall as their tallest, they would take two pages.
+TEST_F(DrawingTest, PicturesOfMixedHeightsShareAPageWithoutOverlapping) {
+    art.write("Art/tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="500">)"
+                              R"(<rect x="0" y="0" width="100" height="500" fill="#EF6F5B"/></svg>)");
+    art.square("Art/flat.svg", "#5CB8F0", 100);
+    Pictures& pictures = display->pictures();
+    std::vector<const Picture*> placed{pictures.get("Art/tall.svg", 1)};
+    constexpr int kFlat = 90;
+    for (int i = 0; i < kFlat; ++i) {
+        const std::string colour = fmt::format("#{:06X}", 0x100000 + i);
+        placed.push_back(pictures.get("Art/flat.svg", 1, {{"#5CB8F0", colour}}));
+    }
+    EXPECT_EQ(pictures.pageCount(), 1U);
+    for (std::size_t a = 0; a < placed.size(); ++a) {
+        ASSERT_TRUE(placed[a]);
+        EXPECT_LE(placed[a]->uvMax.x, 1.0f);
+        EXPECT_LE(placed[a]->uvMax.y, 1.0f);
+        for (std::size_t b = a + 1; b < placed.size(); ++b) {
+            const bool apart = placed[a]->uvMax.x <= placed[b]->uvMin.x || placed[b]->uvMax.x <= placed[a]->uvMin.x ||
+                               placed[a]->uvMax.y <= placed[b]->uvMin.y || placed[b]->uvMax.y <= placed[a]->uvMin.y;
+            EXPECT_TRUE(apart) << "pictures " << a << " and " << b << " overlap";
+        }
+    }
+    sprite("Art/tall.svg", {-3, 0, 0});
+    sprite("Art/flat.svg", {3, 0, 0}, {{"#5CB8F0", fmt::format("#{:06X}", 0x100000 + kFlat - 1)}});
+    const Image shot = display->capture();
+    EXPECT_EQ(colourAt(shot, {360 - 210, 640 + 200}), kRed) << "the tall one draws whole";
+    EXPECT_EQ(colourAt(shot, {360 + 210, 640}), (Rgb{0x10, 0x00, kFlat - 1})) << "so does the last flat one";
 }
 
 TEST_F(DrawingTest, PicturesMadeAheadForAViewDrawAsTheyWouldHaveBeenMadeOnTheSpot) {

@@ -146,10 +146,13 @@ TEST_F(DrawingTest, TextStillShowsOnADisplayOpenedAfterTheFirstClosed) {
         }
         return found;
     };
-    EXPECT_GT(reddish(display->capture()), 5);
+    const Image first = display->capture();
+    EXPECT_GT(reddish(first), 5);
     display.reset();
     display = Display::openHeadless();
-    EXPECT_GT(reddish(display->capture()), 5);
+    const Image again = display->capture();
+    EXPECT_GT(reddish(again), 5);
+    EXPECT_TRUE(first.rgba == again.rgba) << "the glyphs drawn anew for the new display are the same, pixel for pixel";
 }
 
 TEST_F(DrawingTest, LettersNewToTheAtlasShowBesideThoseDrawnBefore) {

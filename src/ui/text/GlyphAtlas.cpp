@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
-#include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/Pictures.h"
@@ -17,40 +20,27 @@ constexpr int kPadding = 1;  // keeps neighbours out of a glyph's filtered edge
 }  // namespace
 
 struct GlyphAtlas::Page {
-    SDL_Surface* surface = nullptr;
+    // A glyph placed on the page and its pixels, until they are sent to the texture.
+    struct Waiting {
+        SDL_Rect target;
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels;
+    };
+
     OwnedPicture picture;
-    Pictures* owner = nullptr;
+    // Made once: a page whose texture went with its display has lost its glyphs.
+    bool made = false;
     int shelfTop = 0;
     int shelfHeight = 0;
     int shelfX = 0;
-    // What the texture lacks: all of it, or the glyphs added since it was last brought up to date.
-    bool stale = true;
-    SDL_Rect added{0, 0, 0, 0};
+    std::vector<Waiting> waiting;
 
-    void markAdded(const SDL_Rect& glyph) {
-        if (SDL_RectEmpty(&added)) {
-            added = glyph;
-        } else {
-            SDL_UnionRect(&added, &glyph, &added);
-        }
-    }
-    // Sends only what changed: the whole page is many times the size of a panel's worth of new glyphs, and the
-    // software renderer copies every byte of it.
+    // Sends only the glyphs added since the last time: the software renderer copies every byte it is sent.
     void upload() {
         SDL_Texture* texture = picture.get().texture;
-        if (stale) {
-            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
-        } else if (!SDL_RectEmpty(&added)) {
-            const auto* first = static_cast<const std::uint8_t*>(surface->pixels) +
-                                static_cast<std::ptrdiff_t>(added.y) * surface->pitch +
-                                static_cast<std::ptrdiff_t>(added.x) * surface->format->BytesPerPixel;
-            SDL_UpdateTexture(texture, &added, first, surface->pitch);
-        }
-        stale = false;
-        added = {0, 0, 0, 0};
+        for (const Waiting& glyph : waiting)
+            SDL_UpdateTexture(texture, &glyph.target, glyph.pixels->pixels, glyph.pixels->pitch);
+        waiting.clear();
     }
-
-    ~Page() { SDL_FreeSurface(surface); }
 };
 
 GlyphAtlas& GlyphAtlas::shared() {
@@ -71,11 +61,12 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(FontLibrary& fonts, FontLibrary::Face
     if (picture && picture->w > 0 && picture->h > 0) {
         if (!place(picture->w, picture->h, entry)) throw std::runtime_error("glyph larger than an atlas page");
         Page& page = *pages_[static_cast<std::size_t>(entry.page)];
-        SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect target{static_cast<int>(entry.source.min.x), static_cast<int>(entry.source.min.y), picture->w,
-                        picture->h};
-        SDL_BlitSurface(picture.get(), nullptr, page.surface, &target);
-        page.markAdded(target);
+        const SDL_Rect target{static_cast<int>(entry.source.min.x), static_cast<int>(entry.source.min.y), picture->w,
+                              picture->h};
+        if (picture->format->format != SDL_PIXELFORMAT_RGBA32)
+            picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!picture) throw std::runtime_error(std::string("glyph: ") + SDL_GetError());
+        page.waiting.push_back({target, std::move(picture)});
         entry.offset =
             Vec2(static_cast<float>(fonts.overhang(face, pixelSize, c) - outline), -static_cast<float>(outline));
     }
@@ -89,11 +80,7 @@ bool GlyphAtlas::place(int width, int height, Entry& entry) {
             if (static_cast<int>(pages_.size()) == mostPages_) {
                 logs::warning("the glyph atlas holds {} pages: text is drawn at too many sizes", mostPages_);
             }
-            auto page = std::make_unique<Page>();
-            page->surface = SDL_CreateRGBSurfaceWithFormat(0, pageSize_, pageSize_, 32, SDL_PIXELFORMAT_RGBA32);
-            if (!page->surface) throw std::runtime_error(std::string("atlas page: ") + SDL_GetError());
-            SDL_FillRect(page->surface, nullptr, 0);
-            pages_.push_back(std::move(page));
+            pages_.push_back(std::make_unique<Page>());
         }
         Page& page = *pages_[index];
         if (page.shelfX + width + kPadding > pageSize_) {
@@ -110,15 +97,23 @@ bool GlyphAtlas::place(int width, int height, Entry& entry) {
     }
 }
 
+void GlyphAtlas::drawWith(Pictures& pictures) {
+    const bool lost =
+        std::any_of(pages_.begin(), pages_.end(), [](const auto& page) { return page->made && !page->picture; });
+    if (lost || (owner_ && owner_ != &pictures)) {
+        pages_.clear();
+        entries_.clear();
+    }
+    owner_ = &pictures;
+}
+
 const Picture* GlyphAtlas::picture(Pictures& pictures, int index) {
     Page& page = *pages_.at(static_cast<std::size_t>(index));
-    // A new display, or one in place of a closed one, needs the page anew.
-    if (page.owner != &pictures || !page.picture) {
+    if (!page.made) {
         Image blank{pageSize_, pageSize_, {}};
         blank.rgba.assign(static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_), 0);
         page.picture = pictures.make(blank, Vec2(static_cast<float>(pageSize_)));
-        page.owner = &pictures;
-        page.stale = true;
+        page.made = true;
     }
     if (!page.picture) return nullptr;
     // Updated in place: glyphs already waiting to be drawn from this page keep their texture.

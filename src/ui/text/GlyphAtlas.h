@@ -16,7 +16,8 @@ class Pictures;
 
 /// The pictures of every glyph drawn so far, packed in shelves onto large pages, so that a whole label draws from
 /// one texture. Glyphs are rasterised at the pixel size of the screen and kept: a page only ever gains glyphs, so
-/// that what was drawn from it stays valid while the frame is drawn.
+/// that what was drawn from it stays valid while the frame is drawn. A page lives in its texture alone; a glyph's
+/// pixels are kept only until they reach it.
 class GlyphAtlas {
 public:
     struct Entry {
@@ -38,6 +39,9 @@ public:
     int pageSize() const { return pageSize_; }
     std::size_t pageCount() const { return pages_.size(); }
 
+    /// Readies the atlas to draw with `pictures`. The pages live in the textures of one display: for another, or
+    /// once theirs has closed, every glyph is forgotten and drawn anew as it is asked for.
+    void drawWith(Pictures& pictures);
     /// The page as a picture of `pictures`, brought up to date with the glyphs added since it was last asked for.
     const Picture* picture(Pictures& pictures, int page);
 
@@ -51,6 +55,7 @@ private:
     int mostPages_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<Key, Entry> entries_;
+    Pictures* owner_ = nullptr;
 };
 
 }  // namespace ovandrel
