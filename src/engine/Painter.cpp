@@ -42,10 +42,17 @@ Vec2 edgeAt(const Rect& rect, float turn) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void Painter::begin(const Rect& area) {
     area_ = area;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    outputSize_ = {width, height};
     clips_.clear();
     applyClip();
 }
@@ -95,7 +102,8 @@ void Painter::flush() {
 }
 
 // An upright picture drawn at its own size goes as a plain copy, which the software renderer blends many times faster
-// than triangles.
+// than triangles; so does a stretched one on the software renderer, which takes the nearest texel for each pixel of
+// its triangles as it does for a copy stretched without filtering: the same look, a texel apart here and there.
 bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax) {
     const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
                          corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
@@ -108,10 +116,10 @@ bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, C
     if (from.x >= to.x || from.y >= to.y) return false;
     const Vec2 topLeft = toPixels(corners[3]);
     const Vec2 bottomRight = toPixels(corners[1]);
-    // Only a picture drawn pixel for pixel: a stretched one keeps the filtering of the triangles.
-    if (std::abs((bottomRight.x - topLeft.x) - (to.x - from.x)) > kSamePixels ||
-        std::abs((bottomRight.y - topLeft.y) - (to.y - from.y)) > kSamePixels)
-        return false;
+    const bool stretched = std::abs((bottomRight.x - topLeft.x) - (to.x - from.x)) > kSamePixels ||
+                           std::abs((bottomRight.y - topLeft.y) - (to.y - from.y)) > kSamePixels;
+    // A device that filters keeps its triangles.
+    if (stretched && (!software_ || !stretchesCheaply(topLeft, bottomRight))) return false;
     flush();
     const SDL_Rect source{static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
                           static_cast<int>(std::lround(to.x - from.x)), static_cast<int>(std::lround(to.y - from.y))};
@@ -122,6 +130,9 @@ bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, C
     const SDL_FRect target{left, top, std::round(bottomRight.x) - left, std::round(bottomRight.y) - top};
     SDL_SetTextureColorMod(picture.texture, byte(tint.r), byte(tint.g), byte(tint.b));
     SDL_SetTextureAlphaMod(picture.texture, byte(tint.a));
+    // Left so: the software renderer reads the mode only when it draws, which may be after this returns, and nothing
+    // else that it draws from the texture reads it at all.
+    if (stretched) SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeNearest);
     // An opaque picture shown whole covers what lies beneath: copied without blending, several times faster.
     const bool covers = picture.opaque && byte(tint.a) == kOpaque;
     if (covers) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
@@ -130,6 +141,15 @@ bool Painter::copy(const Picture& picture, const std::array<Vec2, 4>& corners, C
     SDL_SetTextureColorMod(picture.texture, kOpaque, kOpaque, kOpaque);
     SDL_SetTextureAlphaMod(picture.texture, kOpaque);
     return true;
+}
+
+// The software renderer stretches a copy that crosses the edge of its surface through a fresh picture of the copy's
+// whole size: cheaper than triangles for a column of a long drawing, not for a picture many screens large.
+bool Painter::stretchesCheaply(Vec2 topLeft, Vec2 bottomRight) const {
+    const Vec2 size = bottomRight - topLeft;
+    const bool inside = std::round(topLeft.x) >= 0 && std::round(topLeft.y) >= 0 &&
+                        std::round(bottomRight.x) <= outputSize_.x && std::round(bottomRight.y) <= outputSize_.y;
+    return inside || size.x * size.y <= outputSize_.x * outputSize_.y;
 }
 
 // An upright block of colour, such as a camera's background, goes as a filled rectangle: the software renderer

@@ -53,6 +53,9 @@ public:
 
 private:
     bool copy(const Picture& picture, const std::array<Vec2, 4>& corners, Color tint, Vec2 uvMin, Vec2 uvMax);
+    /// Whether the software renderer stretches a copy onto the rectangle, from its top left to its bottom right in
+    /// device pixels, for less than it would draw the triangles.
+    bool stretchesCheaply(Vec2 topLeft, Vec2 bottomRight) const;
     bool fillUpright(const std::array<Vec2, 4>& corners, Color color);
     /// Fills the middle of a nine-slice whose picture is of one colour there, with edges on whole pixels as the
     /// triangles' beside it have them; false when the middle is not of one colour.
@@ -81,6 +84,8 @@ private:
     void triangle(const Picture& picture, const Rect& where, Color tint, Vec2 a, Vec2 b, Vec2 c);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    Vec2 outputSize_{0};
     Rect area_;
     SDL_Texture* texture_ = nullptr;
     Vec2 textureSize_{0};

@@ -594,3 +594,47 @@ TEST_F(DrawingTest, ANineSliceOnAScreenOfFractionalScaleHasNoSeam) {
 
 }  // namespace
 }  // namespace ovandrel
+
+namespace ovandrel {
+namespace {
+
+// The software renderer stretches an upright picture by copying it: each pixel shows the texel nearest to it, as its
+// triangles showed, unfiltered, whether the picture lies within the screen or crosses its edge.
+constexpr float kStretchedSide = 121;
+
+TEST_F(DrawingTest, AStretchedPictureShowsItsOwnTexelsWithinTheScreenAndAcrossItsEdge) {
+    // Red and green above, blue and white below, in the picture's texel order (red lowest).
+    const Image quarters{2, 2, {0xFF5B6FEFu, 0xFF51C56Cu, 0xFFF0B85Cu, 0xFFFFFFFFu}};
+    OwnedPicture made = display->pictures().make(quarters, {2, 2});
+    ASSERT_TRUE(made);
+    // Draws the picture stretched over 121 points square, its bottom left at each of `corners`.
+    class Stretched : public Renderer {
+    public:
+        Stretched(const Picture& picture, std::vector<Vec2> corners)
+            : picture_(picture), corners_(std::move(corners)) {}
+        Bounds bounds() const override { return Bounds::around(Vec3(0), Vec3(1e6f)); }
+        void draw(Painter& painter, const Camera&) override {
+            for (const Vec2 corner : corners_) painter.draw(picture_, Rect{corner, corner + Vec2(kStretchedSide)});
+        }
+
+    private:
+        Picture picture_;
+        std::vector<Vec2> corners_;
+    };
+    const std::vector<Vec2> corners{{300, 600}, {-50, 200}};
+    GameObject::create("stretched").addComponent<Stretched>(made.get(), corners);
+    const Image shot = display->capture();
+    for (const Vec2 corner : corners) {
+        SCOPED_TRACE(corner.x);
+        const Vec2 middle = corner + Vec2(kStretchedSide / 2);
+        // Three points from the middle lines, where filtering would mix the quarters.
+        constexpr float kNear = 3;
+        EXPECT_EQ(colourAt(shot, middle + Vec2(-kNear, kNear)), kRed);
+        EXPECT_EQ(colourAt(shot, middle + Vec2(kNear, kNear)), kGreen);
+        EXPECT_EQ(colourAt(shot, middle + Vec2(-kNear, -kNear)), kBlue);
+        EXPECT_EQ(colourAt(shot, middle + Vec2(kNear, -kNear)), kWhiteRgb);
+    }
+}
+
+}  // namespace
+}  // namespace ovandrel
