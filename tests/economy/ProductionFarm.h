@@ -111,6 +111,9 @@ protected:
     /// Lets time pass on the device's and the server's clocks while the game runs, as a long wait would.
     void passTime(double seconds) {
         clock().advance(seconds);
+        // The local server's clock follows the device's as a frame begins: a frame first, so that the server tells
+        // the time after the wait, whichever of the two threads runs first.
+        wait(1.0 / ScriptPlayer::kFramesPerSecond);
         MorVaneLogin::GameServer::LoadServerTime(nullptr);
         wait(2);
     }
