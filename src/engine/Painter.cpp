@@ -161,13 +161,17 @@ bool Painter::fillUpright(const std::array<Vec2, 4>& corners, Color color) {
     flush();
     const Vec2 topLeft = glm::min(pixels[0], pixels[2]);
     const Vec2 bottomRight = glm::max(pixels[0], pixels[2]);
-    const SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    fillPixels({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}, color);
+    return true;
+}
+
+// An opaque colour covers what lies beneath: filled without blending, several times faster.
+void Painter::fillPixels(const SDL_FRect& rect, Color color) {
     const bool covers = byte(color.a) == kOpaque;
     SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
     if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
     if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    return true;
 }
 
 // The software renderer blends a stretched picture a pixel at a time through its triangles, many times slower than
@@ -191,12 +195,7 @@ bool Painter::fillFlatMiddle(const Picture& picture, const Rect& cell, Vec2 uvMi
     const Vec2 bottomRight = glm::round(toPixels({cell.max.x, cell.min.y}));
     if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return true;
     flush();
-    const SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    const bool covers = byte(shown.a) == kOpaque;
-    SDL_SetRenderDrawColor(renderer_, byte(shown.r), byte(shown.g), byte(shown.b), byte(shown.a));
-    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(renderer_, &rect);
-    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    fillPixels({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}, shown);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Picture.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
 
 namespace ovandrel {
 
@@ -57,6 +58,8 @@ private:
     /// device pixels, for less than it would draw the triangles.
     bool stretchesCheaply(Vec2 topLeft, Vec2 bottomRight) const;
     bool fillUpright(const std::array<Vec2, 4>& corners, Color color);
+    /// Fills a rectangle in device pixels with a colour.
+    void fillPixels(const SDL_FRect& rect, Color color);
     /// Fills the middle of a nine-slice whose picture is of one colour there, with edges on whole pixels as the
     /// triangles' beside it have them; false when the middle is not of one colour.
     bool fillFlatMiddle(const Picture& picture, const Rect& cell, Vec2 uvMin, Vec2 uvMax, Color tint);
