@@ -145,6 +145,18 @@ std::string withSwaps(std::string_view text, const ColorSwaps& swaps) {
 
 const ColorSwaps kNoSwaps;
 
+#if defined(__has_feature)
+#define OVANDREL_HAS_FEATURE(what) __has_feature(what)
+#else
+#define OVANDREL_HAS_FEATURE(what) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || OVANDREL_HAS_FEATURE(address_sanitizer) || \
+    OVANDREL_HAS_FEATURE(thread_sanitizer)
+#define OVANDREL_SANITIZED_ALLOCATOR 1
+#else
+#define OVANDREL_SANITIZED_ALLOCATOR 0
+#endif
+
 // Holds one of the workers' places while a picture is rasterised ahead, so that the workers leave a core or more to
 // the frames. The last worker to fall idle gives back to the system what the rasterising freed: the drawing's text
 // and the reader's makings come and go by the hundred kilobytes in the workers' own pools, below the size that is
@@ -167,8 +179,9 @@ private:
         static std::atomic<int> count{0};
         return count;
     }
+    // A sanitizer's allocator stands in for the C library's, whose pools are then not to be trimmed.
     static void giveBackFreed() {
-#ifdef __GLIBC__
+#if defined(__GLIBC__) && !OVANDREL_SANITIZED_ALLOCATOR
         malloc_trim(0);
 #endif
     }
