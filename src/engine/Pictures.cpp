@@ -318,28 +318,37 @@ const Picture* Pictures::get(std::string_view name, float scale, const ColorSwap
     const bool svg = isSvg(name);
     const float raster = svg ? rasterScale(scale) : 1;
     const KeyView key{name, raster, svg ? swaps : kNoSwaps};
-    if (const auto found = cache_.find(key); found != cache_.end()) {
-        return found->second.picture ? &*found->second.picture : nullptr;
-    }
-
-    SDL_Surface* surface = nullptr;
-    Vec2 size{0};
-    if (const auto ahead = rasters_.find(key); ahead != rasters_.end()) {
-        surface = ahead->second.surface.get();
-        size = ahead->second.size;
-        rasters_.erase(ahead);
-    } else if (const auto drawing = source(name, key.swaps)) {
-        surface = rasterise(svg, drawing->first, svg ? rasterPixels(drawing->second, raster) : Vec2(0));
-        size = drawing->second;
+    if (const auto found = cache_.find(key); found != cache_.end()) return shown(found->second);
+    auto [surface, size] = takeAhead(key);
+    if (!surface) {
+        if (const auto drawing = source(name, key.swaps)) {
+            surface = rasterise(svg, drawing->first, svg ? rasterPixels(drawing->second, raster) : Vec2(0));
+            size = drawing->second;
+        }
     }
     Made made;
     if (surface) {
         made = pack(surface, size);
         SDL_FreeSurface(surface);
     }
-    if (!made.picture) logs::warning("the picture \"{}\" could not be read", name);
-    const auto placed = cache_.emplace(Key{std::string(name), raster, key.swaps}, made).first;
-    return placed->second.picture ? &*placed->second.picture : nullptr;
+    return keep(key, std::move(made));
+}
+
+std::pair<SDL_Surface*, Vec2> Pictures::takeAhead(const KeyView& key) {
+    const auto ahead = rasters_.find(key);
+    if (ahead == rasters_.end()) return {nullptr, Vec2(0)};
+    const std::pair made{ahead->second.surface.get(), ahead->second.size};
+    rasters_.erase(ahead);
+    return made;
+}
+
+const Picture* Pictures::keep(const KeyView& key, Made made) {
+    if (!made.picture) logs::warning("the picture \"{}\" could not be read", key.name);
+    return shown(cache_.emplace(Key{std::string(key.name), key.scale, key.swaps, key.column}, made).first->second);
+}
+
+const Picture* Pictures::shown(const Made& made) {
+    return made.picture ? &*made.picture : nullptr;
 }
 
 // Only drawings go ahead: SDL_image starts its PNG reader on first use, which is not safe on two threads at once.
@@ -370,17 +379,11 @@ std::optional<Vec2> Pictures::tiledPixels(std::string_view name, float scale) {
 const Picture* Pictures::tile(std::string_view name, float scale, const ColorSwaps& swaps, int column) {
     const float raster = rasterScale(scale);
     const KeyView key{name, raster, swaps, column};
-    if (const auto found = cache_.find(key); found != cache_.end()) {
-        return found->second.picture ? &*found->second.picture : nullptr;
-    }
-    SDL_Surface* surface = nullptr;
-    Vec2 size{0};
-    if (const auto ahead = rasters_.find(key); ahead != rasters_.end()) {
-        surface = ahead->second.surface.get();
-        size = ahead->second.size;
-        rasters_.erase(ahead);
-    } else if (const auto pixels = tiledPixels(name, scale)) {
-        if (const auto drawing = source(name, swaps)) {
+    if (const auto found = cache_.find(key); found != cache_.end()) return shown(found->second);
+    auto [surface, size] = takeAhead(key);
+    if (!surface) {
+        const auto pixels = tiledPixels(name, scale);
+        if (const auto drawing = pixels ? source(name, swaps) : std::nullopt) {
             surface = rasteriseColumn(drawing->first, drawing->second, *pixels, column);
             size = drawing->second;
         }
@@ -392,9 +395,7 @@ const Picture* Pictures::tile(std::string_view name, float scale, const ColorSwa
         made = pack(surface, {size.x * share, size.y}, true);
         SDL_FreeSurface(surface);
     }
-    if (!made.picture) logs::warning("the picture \"{}\" could not be read", name);
-    const auto placed = cache_.emplace(Key{std::string(name), raster, swaps, column}, made).first;
-    return placed->second.picture ? &*placed->second.picture : nullptr;
+    return keep(key, std::move(made));
 }
 
 void Pictures::prefetchTile(std::string_view name, float scale, const ColorSwaps& swaps, int column) {

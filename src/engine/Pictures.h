@@ -144,6 +144,11 @@ private:
         const ColorSwaps& swaps;
         int column = kWhole;
     };
+    /// The raster made ahead for `key`, taken from those waiting, and its picture's size; none when none was.
+    std::pair<SDL_Surface*, Vec2> takeAhead(const KeyView& key);
+    /// Keeps what was made for `key`, a picture or the note that it could not be read, and answers for it.
+    const Picture* keep(const KeyView& key, Made made);
+    static const Picture* shown(const Made& made);
     struct KeyOrder {
         using is_transparent = void;
         template <class A, class B>
