@@ -8,7 +8,9 @@
 namespace ovandrel {
 namespace {
 
-constexpr int kMinimisedNap = 100;
+// How long a minimised window sleeps between frames. A plain sleep rather than a wait for events: without a
+// driver that can wait (a headless or dummy video driver) SDL waits by waking every millisecond to look.
+constexpr Uint32 kMinimisedNap = 100;
 
 }  // namespace
 
@@ -19,7 +21,7 @@ void FrameLoop::run() {
     while (!stopped_ && !display_.quitRequested()) {
         display_.pumpEvents(engine_.input());
         if (display_.minimised()) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedNap);
+            SDL_Delay(kMinimisedNap);
             engine_.runFrame(static_cast<float>(now() - last));
             last = now();
             continue;
