@@ -1,8 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "ui/text/FontLibrary.h"
 #include "ui/text/MarkedText.h"
@@ -239,8 +243,9 @@ TEST_F(TextTest, AWordWiderThanTheBoxIsBrokenRatherThanCut) {
     EXPECT_EQ(joined, "Woolwoolwoolwoolwoolwool");
 }
 
-// One open face serves every size: what it measures at a size is the same whichever sizes came before.
-TEST_F(TextTest, AFaceMeasuresTheSameAtASizeWhateverSizeCameBefore) {
+// One open face serves every size and every outline: what it measures or draws is the same whichever sizes and
+// outlines came before, and after its language has gone and come back.
+TEST_F(TextTest, AFaceMeasuresAndDrawsTheSameWhateverSizeOrOutlineCameBefore) {
     fonts.setLanguage("jp");
     struct Measure {
         int advance, ascent, lineSkip;
@@ -259,6 +264,25 @@ TEST_F(TextTest, AFaceMeasuresTheSameAtASizeWhateverSizeCameBefore) {
     EXPECT_EQ(measure(0, 28, U'W'), letter);
     EXPECT_EQ(measure(1, 28, U'羊'), kanji);
     EXPECT_EQ(measure(0, 56, U'W'), largerLetter);
+
+    const auto drawn = [&](FontLibrary::Face face, int outline, char32_t c) {
+        const auto glyph = fonts.render(face, 28, outline, c);
+        std::vector<std::uint8_t> pixels;  // row by row, without the rows' padding
+        for (int y = 0; glyph && y < glyph->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(glyph->pixels) + y * glyph->pitch;
+            pixels.insert(pixels.end(), row, row + glyph->w * 4);
+        }
+        return std::tuple{glyph ? glyph->w : 0, glyph ? glyph->h : 0, pixels};
+    };
+    const auto kanjiDrawn = drawn(1, 0, U'羊');
+    const auto outlined = drawn(1, 3, U'羊');
+    EXPECT_GT(std::get<0>(outlined), std::get<0>(kanjiDrawn));
+    EXPECT_EQ(measure(1, 28, U'羊'), kanji);
+    EXPECT_EQ(drawn(1, 0, U'羊'), kanjiDrawn);
+    fonts.setLanguage("zh-tw");
+    fonts.setLanguage("jp");
+    EXPECT_EQ(drawn(1, 3, U'羊'), outlined);
+    EXPECT_EQ(measure(1, 28, U'羊'), kanji);
 }
 
 TEST_F(TextTest, EmptyAndBrokenTextLaysOutWithoutFailing) {

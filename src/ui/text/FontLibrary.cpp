@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kMainFace = "Quicksand:style=Bold";
 constexpr const char* kJapaneseFace = "Noto Sans CJK JP:style=Bold";
 constexpr const char* kTraditionalChineseFace = "Noto Sans CJK TC:style=Bold";
-constexpr std::size_t kMostOpenFonts = 48;
 // A face opens at this size and is then set to the size that each call asks for.
 constexpr int kOpeningSize = 16;
 
@@ -93,6 +92,12 @@ void FontLibrary::setLanguage(std::string_view code) {
     } catch (const std::runtime_error& error) {
         logs::warning("{}; characters outside the main face show as boxes", error.what());
     }
+    // A face that the language no longer writes with gives its memory back.
+    std::erase_if(fonts_, [this](const auto& entry) {
+        if (std::find(chain_.begin(), chain_.end(), entry.first) != chain_.end()) return false;
+        TTF_CloseFont(entry.second.font);
+        return true;
+    });
     ++generation_;
 }
 
@@ -106,47 +111,40 @@ int FontLibrary::sourceFor(const std::string& pattern) {
     return static_cast<int>(sources_.size() - 1);
 }
 
+// Text is laid out without an outline and its outline drawn only for glyphs new to the atlas, so the face seldom
+// changes between the two.
 TTF_Font* FontLibrary::sized(Face face, int pixelSize, int outline) {
-    Open& entry = opened(face, outline);
+    Open& entry = opened(face);
     const int size = std::max(pixelSize, 1);
     if (entry.pixelSize != size) {
         if (TTF_SetFontSize(entry.font, size) != 0)
             throw std::runtime_error(std::string("font size: ") + TTF_GetError());
         entry.pixelSize = size;
     }
+    const int stroke = std::max(outline, 0);
+    if (entry.outline != stroke) {
+        TTF_SetFontOutline(entry.font, stroke);
+        entry.outline = stroke;
+    }
     return entry.font;
 }
 
-FontLibrary::Open& FontLibrary::opened(Face face, int outline) {
+FontLibrary::Open& FontLibrary::opened(Face face) {
     const int source = chain_.at(static_cast<std::size_t>(face));
-    const FaceKey key{source, std::max(outline, 0)};
-    if (auto found = fonts_.find(key); found != fonts_.end()) {
-        found->second.lastUse = ++uses_;
-        return found->second;
-    }
-    evictIfFull();
+    if (auto found = fonts_.find(source); found != fonts_.end()) return found->second;
     const Source& chosen = *sources_[static_cast<std::size_t>(source)];
     SDL_RWops* file = SDL_RWFromFile(chosen.path.c_str(), "rb");
     TTF_Font* font = file ? TTF_OpenFontIndexRW(file, 1, kOpeningSize, chosen.index) : nullptr;
     if (!font) throw std::runtime_error("font cannot open: " + chosen.path + ": " + TTF_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (key.second > 0) TTF_SetFontOutline(font, key.second);
-    return fonts_.emplace(key, Open{font, kOpeningSize, ++uses_}).first->second;
-}
-
-void FontLibrary::evictIfFull() {
-    if (fonts_.size() < kMostOpenFonts) return;
-    auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
-                                   [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
-    TTF_CloseFont(oldest->second.font);
-    fonts_.erase(oldest);
+    return fonts_.emplace(source, Open{font, kOpeningSize, 0}).first->second;
 }
 
 // Whether a face has a character does not depend on its size, so the face is asked at whatever size it stands.
 FontLibrary::Face FontLibrary::faceFor(char32_t c) {
     if (c < 0x80) return 0;
     for (std::size_t face = 0; face < chain_.size(); ++face) {
-        if (TTF_GlyphIsProvided32(opened(static_cast<Face>(face), 0).font, c)) return static_cast<Face>(face);
+        if (TTF_GlyphIsProvided32(opened(static_cast<Face>(face)).font, c)) return static_cast<Face>(face);
     }
     return 0;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,27 +58,25 @@ public:
 
 private:
     struct Source;
-    using FaceKey = std::pair<int, int>;  // source, outline
-    // One open face serves every size: each opening of a face costs as much memory again, and a CJK face a lot.
+    // One open face serves every size and every outline: each opening of a face costs as much memory again, and a
+    // CJK face more than 2 MB.
     struct Open {
         TTF_Font* font = nullptr;
         int pixelSize = 0;
-        std::uint64_t lastUse = 0;
+        int outline = 0;
     };
 
-    /// The face set to `pixelSize`.
+    /// The face set to `pixelSize` and `outline`.
     TTF_Font* sized(Face face, int pixelSize, int outline = 0);
-    /// The face at whatever size it was last set to, opened when it is not yet.
-    Open& opened(Face face, int outline);
+    /// The face at whatever size and outline it was last set to, opened when it is not yet.
+    Open& opened(Face face);
     int sourceFor(const std::string& pattern);
-    void evictIfFull();
 
     std::string language_;
     int generation_ = 0;
     std::vector<int> chain_;  // indices into sources_
     std::vector<std::unique_ptr<Source>> sources_;
-    std::map<FaceKey, Open> fonts_;
-    std::uint64_t uses_ = 0;
+    std::map<int, Open> fonts_;  // by source
 };
 
 }  // namespace ovandrel
