@@ -14,8 +14,8 @@ namespace ovandrel {
 
 class Pictures;
 
-/// The pictures of every glyph drawn so far, packed in shelves onto large pages, so that a whole label draws from
-/// one texture. Glyphs are rasterised at the pixel size of the screen and kept: a page only ever gains glyphs, so
+/// The pictures of every glyph drawn so far, packed in shelves onto pages, so that a label draws from one texture or
+/// few. Glyphs are rasterised at the pixel size of the screen and kept: a page only ever gains glyphs, so
 /// that what was drawn from it stays valid while the frame is drawn. A page lives in its texture alone; a glyph's
 /// pixels are kept only until they reach it.
 class GlyphAtlas {
@@ -28,8 +28,9 @@ public:
 
     static GlyphAtlas& shared();
 
-    /// Past `expectedPages` pages a warning tells of text drawn at too many sizes.
-    explicit GlyphAtlas(int pageSize = 1024, int expectedPages = 8);
+    /// Past `expectedPages` pages a warning tells of text drawn at too many sizes. Pages are small enough that the
+    /// last one, only partly filled, wastes little: the farm's text in English fills less than two.
+    explicit GlyphAtlas(int pageSize = 512, int expectedPages = 32);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
