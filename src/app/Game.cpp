@@ -179,7 +179,7 @@ void Game::frame(float seconds, bool drawn) {
         return;
     }
     display_->render();
-    display_->present();
+    display_->present(engine_->time().unscaledNow());
 }
 
 int gameMain(int argc, char** argv) {

@@ -187,8 +187,10 @@ void Display::render() {
     painter_->flush();
 }
 
-void Display::present() {
-    if (!minimised_) SDL_RenderPresent(renderer_);
+void Display::present(double now) {
+    if (minimised_) return;
+    SDL_RenderPresent(renderer_);
+    pictures_->letGoUnshown(now);
 }
 
 Image Display::capture() {

@@ -47,8 +47,9 @@ public:
 
     /// Draws everything that the cameras see; nothing while minimised.
     void render();
-    /// Shows what was drawn.
-    void present();
+    /// Shows what was drawn at `now` seconds of unscaled time, and lets go of the art that the interface has not
+    /// shown for a while.
+    void present(double now);
     /// Draws a frame and reads it back, bars and all.
     Image capture();
     /// Draws a frame and writes it, bars and all, to a PNG file. False when it could not be written.

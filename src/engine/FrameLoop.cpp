@@ -30,7 +30,7 @@ void FrameLoop::run() {
         engine_.runFrame(static_cast<float>(begun - last));
         last = begun;
         display_.render();
-        display_.present();
+        display_.present(engine_.time().unscaledNow());
         const double due = begun + 1.0 / engine_.time().targetFrameRate();
         const double rest = due - now();
         if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000));

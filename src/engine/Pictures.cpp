@@ -23,18 +23,25 @@
 namespace ovandrel {
 namespace {
 
-// Pages small enough that the art of a farm fills few of them well.
-constexpr int kPageSize = 1024;
 constexpr int kGap = 2;
+// A picture larger than this on either side, a backdrop, takes a texture of its own, which can go when the scenes that
+// drew it go.
+constexpr int kLargeSide = 512;
+// The interface's art larger than this on either side, a panel's, takes a texture of its own, which can go once the
+// interface no longer shows it: on a page it would be kept for good.
+constexpr int kPagedSide = 256;
+// Pages are held whole however little they hold, and the last page is the one partly filled: pages two of the
+// interface's largest paged pictures tall waste little there, and still take any picture of the world.
+constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 2 * kPagedSide + kGap;
 // Scales are rounded up to quarter steps of doubling: a raster is at most a fifth larger than it is drawn.
 constexpr float kStepsPerDoubling = 4;
 constexpr float kLargestRaster = 4096;
 constexpr int kClearRows = 64;
-// A picture larger than half a page on either side, a backdrop, would leave most of a page empty around it and keep
-// it for good: it takes a texture of its own, which can go.
-constexpr int kLargeSide = kPageSize / 2;
 // Allocations from this size on are mapped apart from the allocator's pools.
 constexpr int kMappedFrom = 256 * 1024;
+// A closed panel's art goes a second after it was last shown: a panel opened again at once finds it.
+constexpr double kUnshownFor = 1;
 // Workers that rasterise ahead of drawing; the frame's own thread is one more.
 constexpr int kMostWorkers = 3;
 
@@ -207,7 +214,7 @@ struct Pictures::Page {
     };
 
     SDL_Texture* texture = nullptr;
-    std::vector<Stretch> skyline{{0, 0, kPageSize}};
+    std::vector<Stretch> skyline{{0, 0, kPageWidth}};
 
     // Nothing lies against the page's right or bottom edge: the software renderer may read a pixel beyond what it
     // draws, and past the page's last row lies memory that is not the page's.
@@ -215,12 +222,12 @@ struct Pictures::Page {
         const int across = width + kGap;
         const int down = height + kGap;
         std::optional<SDL_Rect> best;
-        for (std::size_t i = 0; i < skyline.size() && skyline[i].x + across <= kPageSize; ++i) {
+        for (std::size_t i = 0; i < skyline.size() && skyline[i].x + across <= kPageWidth; ++i) {
             const int x = skyline[i].x;
             int top = 0;
             for (std::size_t j = i; j < skyline.size() && skyline[j].x < x + across; ++j)
                 top = std::max(top, skyline[j].y);
-            if (top + down <= kPageSize && (!best || top < best->y)) best = SDL_Rect{x, top, width, height};
+            if (top + down <= kPageHeight && (!best || top < best->y)) best = SDL_Rect{x, top, width, height};
         }
         if (best) raise(best->x, across, best->y + down);
         return best;
@@ -315,10 +322,42 @@ std::optional<std::pair<std::string, Vec2>> Pictures::source(std::string_view na
 }
 
 const Picture* Pictures::get(std::string_view name, float scale, const ColorSwaps& swaps) {
+    Made& made = entry(name, scale, swaps, false);
+    made.drawnElsewhere = true;
+    return shown(made);
+}
+
+const Picture* Pictures::forInterface(std::string_view name, float scale) {
+    Made& made = entry(name, scale, kNoSwaps, true);
+    if (!made.shownAt) made.shownAt = 0;
+    made.shownNow = true;
+    return shown(made);
+}
+
+void Pictures::letGoUnshown(double now) {
+    bool letGo = false;
+    for (auto at = cache_.begin(); at != cache_.end();) {
+        Made& made = at->second;
+        if (made.own && !made.drawnElsewhere && made.shownAt) {
+            if (std::exchange(made.shownNow, false)) made.shownAt = now;
+            if (now - *made.shownAt >= kUnshownFor) {
+                std::erase(ownTextures_, made.picture->texture);
+                SDL_DestroyTexture(made.picture->texture);
+                at = cache_.erase(at);
+                letGo = true;
+                continue;
+            }
+        }
+        ++at;
+    }
+    if (letGo) ++generation_;
+}
+
+Pictures::Made& Pictures::entry(std::string_view name, float scale, const ColorSwaps& swaps, bool interface) {
     const bool svg = isSvg(name);
     const float raster = svg ? rasterScale(scale) : 1;
     const KeyView key{name, raster, svg ? swaps : kNoSwaps};
-    if (const auto found = cache_.find(key); found != cache_.end()) return shown(found->second);
+    if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
     auto [surface, size] = takeAhead(key);
     if (!surface) {
         if (const auto drawing = source(name, key.swaps)) {
@@ -328,10 +367,11 @@ const Picture* Pictures::get(std::string_view name, float scale, const ColorSwap
     }
     Made made;
     if (surface) {
-        made = pack(surface, size);
+        made = pack(surface, size, false, interface);
         SDL_FreeSurface(surface);
     }
-    return keep(key, std::move(made));
+    keep(key, std::move(made));
+    return cache_.find(key)->second;
 }
 
 std::pair<SDL_Surface*, Vec2> Pictures::takeAhead(const KeyView& key) {
@@ -475,7 +515,7 @@ SDL_Surface* Pictures::rasterise(bool svg, const std::string& text, Vec2 pixels)
     return converted;
 }
 
-// Only the large pictures with textures of their own, the backdrops, are looked at: they are the ones worth drawing
+// Only the pictures with textures of their own are looked at: the backdrops among them are the ones worth drawing
 // without blending.
 bool Pictures::opaque(const SDL_Surface* surface) {
     constexpr int kAlphaByte = 3;
@@ -534,17 +574,19 @@ void Pictures::findFlatMiddle(const SDL_Surface* surface, Vec2 corner, Vec2 text
     picture.flatColour = colour;
 }
 
-Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size, bool own) {
+Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size, bool own, bool interface) {
     const Vec2 pixels(static_cast<float>(surface->w), static_cast<float>(surface->h));
-    if (own || surface->w > kLargeSide || surface->h > kLargeSide) {
+    const bool large = own || surface->w > kLargeSide || surface->h > kLargeSide;
+    const bool apart = interface && (surface->w > kPagedSide || surface->h > kPagedSide);
+    if (large || apart) {
         // A texture of its own, with the same clear margin on the right and at the bottom as a page's pictures have.
-        SDL_Texture* own = clearTexture(surface->w + kGap, surface->h + kGap);
+        SDL_Texture* texture = clearTexture(surface->w + kGap, surface->h + kGap);
         const SDL_Rect where{0, 0, surface->w, surface->h};
-        SDL_UpdateTexture(own, &where, surface->pixels, surface->pitch);
-        ownTextures_.push_back(own);
-        Picture picture{own, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)};
+        SDL_UpdateTexture(texture, &where, surface->pixels, surface->pitch);
+        ownTextures_.push_back(texture);
+        Picture picture{texture, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)};
         findFlatMiddle(surface, Vec2(0), pixels + Vec2(kGap), picture);
-        return {picture, true};
+        return {picture, large, !large};
     }
     std::optional<SDL_Rect> spot;
     Page* page = nullptr;
@@ -556,15 +598,16 @@ Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size, bool own) {
     }
     if (!spot) {
         auto fresh = std::make_unique<Page>();
-        fresh->texture = clearTexture(kPageSize, kPageSize);
+        fresh->texture = clearTexture(kPageWidth, kPageHeight);
         spot = fresh->place(surface->w, surface->h);
         page = fresh.get();
         pages_.push_back(std::move(fresh));
     }
     SDL_UpdateTexture(page->texture, &*spot, surface->pixels, surface->pitch);
     const Vec2 corner(static_cast<float>(spot->x), static_cast<float>(spot->y));
-    Picture picture{page->texture, corner / float(kPageSize), (corner + pixels) / float(kPageSize), pixels, size};
-    findFlatMiddle(surface, corner, Vec2(kPageSize), picture);
+    const Vec2 pageSize(static_cast<float>(kPageWidth), static_cast<float>(kPageHeight));
+    Picture picture{page->texture, corner / pageSize, (corner + pixels) / pageSize, pixels, size};
+    findFlatMiddle(surface, corner, pageSize, picture);
     return {picture};
 }
 

@@ -46,8 +46,9 @@ private:
 };
 
 /// The game's art: SVG and PNG files from `resources/`, rasterised once each at the scale at which they are drawn,
-/// and packed into atlas pages so that many are drawn at a time. A large picture, a backdrop, has a texture of its
-/// own, which goes when the scenes that drew it go.
+/// and packed into atlas pages so that many are drawn at a time. A backdrop, too large for a page, has a texture of its
+/// own, which goes when the scenes that drew it go; so has a large picture of the interface, which goes once the
+/// interface no longer shows it.
 class Pictures {
 public:
     explicit Pictures(SDL_Renderer* renderer);
@@ -59,6 +60,14 @@ public:
     /// applied. Scales are rounded up to a few steps, so that small changes reuse the raster. None, with a warning
     /// once, when the file is missing or unreadable.
     const Picture* get(std::string_view name, float scale, const ColorSwaps& swaps = {});
+
+    /// The picture that `get` would give, for the interface, which asks for what it shows in every frame that draws
+    /// it. One more than 256 pixels on a side has a texture of its own rather than a place on a page: once the
+    /// interface alone has drawn it and has not shown it for a second, the art of a closed panel, it goes at the end of
+    /// a frame, and is rasterised again when it next shows.
+    const Picture* forInterface(std::string_view name, float scale);
+    /// Ends a frame drawn at `now` seconds: lets go of what `forInterface` gave and has not shown for a second.
+    void letGoUnshown(double now);
 
     /// Starts rasterising the picture that `get` would give for the same arguments on a worker, so that it is ready,
     /// or nearly, when it is first drawn.
@@ -102,6 +111,13 @@ private:
     struct Made {
         std::optional<Picture> picture;
         bool large = false;
+        // A texture of its own, for a picture of the interface too large for a page, which goes once unshown.
+        bool own = false;
+        // Drawn by anything but the interface, which keeps it for good.
+        bool drawnElsewhere = false;
+        // When the interface last showed it, and whether it did in the frame being drawn.
+        std::optional<double> shownAt;
+        bool shownNow = false;
     };
     struct Raster {
         std::future<SDL_Surface*> surface;
@@ -115,8 +131,9 @@ private:
     static SDL_Surface* rasterise(bool svg, const std::string& text, Vec2 pixels);
     /// Column `column` of the drawing `text` of `size` rasterised whole at `pixels`, rasterised alone.
     static SDL_Surface* rasteriseColumn(const std::string& text, Vec2 size, Vec2 pixels, int column);
-    /// `own` gives the picture a texture of its own, which can go, whatever its size.
-    Made pack(SDL_Surface* surface, Vec2 size, bool own = false);
+    /// `own` gives the picture a texture of its own, which can go, whatever its size; `interface` gives one too large
+    /// for a page a texture of its own, which `letGoUnshown` may let go.
+    Made pack(SDL_Surface* surface, Vec2 size, bool own = false, bool interface = false);
     static bool opaque(const SDL_Surface* surface);
     /// Finds the part about the middle of `surface` that is of one colour and notes it on `picture`, whose region
     /// the surface fills from `corner` in a texture of `texture` pixels.
@@ -144,6 +161,8 @@ private:
         const ColorSwaps& swaps;
         int column = kWhole;
     };
+    /// What `get` and, for the interface, `forInterface` give, made when it is not yet.
+    Made& entry(std::string_view name, float scale, const ColorSwaps& swaps, bool interface);
     /// The raster made ahead for `key`, taken from those waiting, and its picture's size; none when none was.
     std::pair<SDL_Surface*, Vec2> takeAhead(const KeyView& key);
     /// Keeps what was made for `key`, a picture or the note that it could not be read, and answers for it.

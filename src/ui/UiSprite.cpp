@@ -38,7 +38,7 @@ void UiSprite::draw(UiCanvas& canvas, const Affine& toInterface) {
             const Vec2 natural = glm::max(naturalSize().value_or(size()), Vec2(1));
             const Vec2 stretch = size() / natural;
             const float scale = kind_ == Kind::sliced ? 1 : std::max(stretch.x, stretch.y);
-            const Picture* found = canvas.pictures()->get(name_, Screen::pixelScale() * scale);
+            const Picture* found = canvas.pictures()->forInterface(name_, Screen::pixelScale() * scale);
             if (!found) return;
             picture = *found;
         }

@@ -91,32 +91,40 @@ TEST_F(DrawingTest, SpritesShowAtSeventyPointsAUnitWithTheirColoursSwapped) {
     EXPECT_EQ(colourAt(shot, {360, 640 + 210}), kBlue) << "up in the world is up on the screen";
 }
 
-// A backdrop, larger than half an atlas page, has a texture of its own that can go; small art stays on its page.
-TEST_F(DrawingTest, LargePicturesGoWhenLetGoAndAreRasterisedAgainWhileSmallOnesStay) {
+// A backdrop, larger than 512 pixels, has a texture of its own that can go; smaller art of the world stays on its
+// page, even that which would have a texture of its own in the interface.
+TEST_F(DrawingTest, LargePicturesGoWhenLetGoAndAreRasterisedAgainWhileSmallerOnesStay) {
+    constexpr int kMiddling = 300;
     art.square("Art/backdrop.svg", "#EF6F5B", 1100);
+    art.square("Art/middling.svg", "#5cb8f0", kMiddling);
     sprite("Art/backdrop.svg", {0, 0, 5});
     sprite("Art/blue.svg", {0, 0, 0});
+    sprite("Art/middling.svg", {0, 5, 0});
     const Image before = display->capture();
     ASSERT_EQ(colourAt(before, {100, 100}), kRed);
     ASSERT_EQ(colourAt(before, {360, 640}), kBlue);
+    ASSERT_EQ(colourAt(before, {360, 640 + 350}), kBlue);
 
     art.square("Art/backdrop.svg", "#6CC551", 1100);
     art.square("Art/blue.svg", "#EF6F5B");
+    art.square("Art/middling.svg", "#EF6F5B", kMiddling);
     EXPECT_EQ(colourAt(display->capture(), {100, 100}), kRed) << "a picture is rasterised once while it is kept";
     display->pictures().releaseLarge();
     const Image after = display->capture();
     EXPECT_EQ(colourAt(after, {100, 100}), kGreen) << "the sprite that kept the backdrop asks for it again";
     EXPECT_EQ(colourAt(after, {360, 640}), kBlue) << "small pictures are kept";
+    EXPECT_EQ(colourAt(after, {360, 640 + 350}), kBlue) << "and so are those of a panel's size";
 }
 
-// A tall picture beside many flat ones: in rows as tall as their tallest, they would take two pages.
+// A tall picture beside as many flat ones as fill the rest of a page: in rows as tall as their tallest, they would
+// take two pages.
 TEST_F(DrawingTest, PicturesOfMixedHeightsShareAPageWithoutOverlapping) {
-    art.write("Art/tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="500">)"
-                              R"(<rect x="0" y="0" width="100" height="500" fill="#EF6F5B"/></svg>)");
+    art.write("Art/tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="250">)"
+                              R"(<rect x="0" y="0" width="100" height="250" fill="#EF6F5B"/></svg>)");
     art.square("Art/flat.svg", "#5CB8F0", 100);
     Pictures& pictures = display->pictures();
     std::vector<const Picture*> placed{pictures.get("Art/tall.svg", 1)};
-    constexpr int kFlat = 90;
+    constexpr int kFlat = 45;
     for (int i = 0; i < kFlat; ++i) {
         const std::string colour = fmt::format("#{:06X}", 0x100000 + i);
         placed.push_back(pictures.get("Art/flat.svg", 1, {{"#5CB8F0", colour}}));
@@ -135,7 +143,7 @@ TEST_F(DrawingTest, PicturesOfMixedHeightsShareAPageWithoutOverlapping) {
     sprite("Art/tall.svg", {-3, 0, 0});
     sprite("Art/flat.svg", {3, 0, 0}, {{"#5CB8F0", fmt::format("#{:06X}", 0x100000 + kFlat - 1)}});
     const Image shot = display->capture();
-    EXPECT_EQ(colourAt(shot, {360 - 210, 640 + 200}), kRed) << "the tall one draws whole";
+    EXPECT_EQ(colourAt(shot, {360 - 210, 640 + 100}), kRed) << "the tall one draws whole";
     EXPECT_EQ(colourAt(shot, {360 + 210, 640}), (Rgb{0x10, 0x00, kFlat - 1})) << "so does the last flat one";
 }
 

@@ -14,6 +14,7 @@ namespace ovandrel {
 namespace {
 
 constexpr Rgb kRed{0xEF, 0x6F, 0x5B};
+constexpr Rgb kBlue{0x5C, 0xB8, 0xF0};
 constexpr Rgb kWhiteRgb{255, 255, 255};
 
 // The interface drawn by its camera into a display without a window, read back pixel by pixel.
@@ -89,6 +90,31 @@ TEST_F(DrawingTest, ANineSliceKeepsItsBordersWhileItStretches) {
     EXPECT_EQ(at(shot, {0, 95}), kRed);
     EXPECT_EQ(at(shot, {0, 85}), blue);
     EXPECT_EQ(at(shot, {0, 0}), blue);
+}
+
+// A closed panel's art too large for an atlas page goes a second after it last showed; the panel opened again shows
+// it in its first frame, rasterised anew.
+TEST_F(DrawingTest, APanelsLargeArtGoesASecondAfterItClosesAndShowsTheMomentItOpensAgain) {
+    constexpr int kTooLargeForAPage = 300;
+    art.square("Art/middling.svg", "#EF6F5B", kTooLargeForAPage);
+    GameObject& panel = GameObject::create("panel", root.transform());
+    sprite(panel.transform(), {0, 0}, Vec2(kTooLargeForAPage)).setSpriteName("Art/middling.svg");
+    const auto frameAt = [&](double now) {
+        const Image shot = display->capture();
+        display->present(now);
+        return at(shot, {0, 0});
+    };
+    ASSERT_EQ(frameAt(0), kRed);
+    art.square("Art/middling.svg", "#5CB8F0", kTooLargeForAPage);
+    panel.setActive(false);
+    frameAt(0.5);
+    panel.setActive(true);
+    EXPECT_EQ(frameAt(0.9), kRed) << "opened again within a second, the panel finds its art kept";
+    panel.setActive(false);
+    frameAt(1.5);
+    frameAt(2);
+    panel.setActive(true);
+    EXPECT_EQ(frameAt(2.1), kBlue) << "let go, the art is rasterised again for the frame that shows it";
 }
 
 TEST_F(DrawingTest, AFilledSpriteShowsItsShare) {
