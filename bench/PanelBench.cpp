@@ -1,5 +1,5 @@
-// The first opening of each of the farm's panels, frame by frame, and how long the machine takes to rasterise one
-// sheep drawing.
+// The first opening of each of the farm's panels and a later one, frame by frame, and how long the machine takes to
+// rasterise one sheep drawing.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -116,6 +116,7 @@ void PanelOpenings(benchmark::State& state) {
     BenchFarm& farm = Farms::full();
     ScriptPlayer& player = farm.player();
     Opening slowest;
+    Opening slowestAgain;
     int opened = 0;
     for (auto _ : state) {
         std::vector<std::string> taps = panelButtons();
@@ -144,7 +145,15 @@ void PanelOpenings(benchmark::State& state) {
             }
             moveBy(player, "zoneDown");
         }
+        // Each panel of the ranch again, the art that it alone showed let go since it closed.
+        for (const std::string& tap : taps) {
+            const auto opening = open(player, tap);
+            moveBy(player, "zoneDown");
+            if (opening && opening->slowest > slowestAgain.slowest) slowestAgain = *opening;
+        }
     }
+    Figures::instance().note("panel.again", slowestAgain.slowest);
+    Figures::instance().noteText("panel.again.name", slowestAgain.panel);
     Figures::instance().note("panel.slowest", slowest.slowest);
     Figures::instance().note("panel.opened", opened);
     Figures::instance().noteText("panel.slowest.name", slowest.panel);

@@ -97,6 +97,10 @@ void table() {
     row({"panel.slowest.raster", "panel.slowest.pictures"}, [](Figures& f, const double* v) {
         f.floor("  rasterising in that opening (" + std::to_string(static_cast<int>(v[1])) + " pictures)", v[0], "ms");
     });
+    row({"panel.again"}, [](Figures& f, const double* v) {
+        f.atMost("slowest frame of a panel opened again (" + f.notedText("panel.again.name") + ")", v[0], kTwoFrames,
+                 "ms");
+    });
     row({"sheep.raster"}, [](Figures& f, const double* v) { f.floor("rasterise a 256x200 sheep", v[0], "ms"); });
     row({"start.login", "start.farm"}, [](Figures& f, const double* v) {
         f.atMost("start to login buttons", v[0], 0.5, "s");
