@@ -28,12 +28,13 @@ constexpr int kGap = 2;
 // drew it go.
 constexpr int kLargeSide = 512;
 // The interface's art larger than this on either side, a panel's, takes a texture of its own, which can go once the
-// interface no longer shows it: on a page it would be kept for good.
-constexpr int kPagedSide = 256;
-// Pages are held whole however little they hold, and the last page is the one partly filled: pages two of the
-// interface's largest paged pictures tall waste little there, and still take any picture of the world.
+// interface no longer shows it: on a page it would be kept for good. Smaller art, such as icons, is many pictures of
+// little weight.
+constexpr int kPagedSide = 128;
+// Pages are held whole however little they hold, and the last page is the one partly filled: pages as tall as the
+// largest picture that they take waste little there.
 constexpr int kPageWidth = 1024;
-constexpr int kPageHeight = 2 * kPagedSide + kGap;
+constexpr int kPageHeight = kLargeSide + kGap;
 // Scales are rounded up to quarter steps of doubling: a raster is at most a fifth larger than it is drawn.
 constexpr float kStepsPerDoubling = 4;
 constexpr float kLargestRaster = 4096;

@@ -62,7 +62,7 @@ public:
     const Picture* get(std::string_view name, float scale, const ColorSwaps& swaps = {});
 
     /// The picture that `get` would give, for the interface, which asks for what it shows in every frame that draws
-    /// it. One more than 256 pixels on a side has a texture of its own rather than a place on a page: once the
+    /// it. One more than 128 pixels on a side has a texture of its own rather than a place on a page: once the
     /// interface alone has drawn it and has not shown it for a second, the art of a closed panel, it goes at the end of
     /// a frame, and is rasterised again when it next shows.
     const Picture* forInterface(std::string_view name, float scale);
