@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "engine/Camera.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
+#include "engine/Pictures.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "farm/TouchBackground.h"
@@ -24,17 +26,46 @@ void ZoneSwitcher::start() {
 
 // The glide up shows the plot field for the first time, at the ranch's scale all the way and at its own once it has
 // arrived; rasterised when first drawn, its pictures would hold the frames of the glide up for a tenth of a second
-// and more. They are made ahead instead, once the plots have taken their looks: at the ranch's scale all that the
-// glide passes over, from the view of the ranch to that of the plots, and at the plots' own what shows there.
+// and more. They are made ahead instead, once the plots have taken their looks.
 Routine ZoneSwitcher::PrepareThePlots() {
     co_await nextFrame();
+    if (!Cam.front() || ZonePosition.size() <= kPlots || ZoneScale.size() <= kPlots) co_return;
+    prepareGlide({CamTrans().localPosition(), Cam.front()->orthographicSize}, viewOf(kPlots));
+}
+
+// Every view that the glide passes through shows at the larger of the two zones' scales, and only the last at the
+// zone's own: what it will show at each is made ahead on the workers. The tiles that a long drawing keeps near the
+// view cover the first frames; the rest are ready before the view comes to them.
+void ZoneSwitcher::prepareGlide(View from, View to) const {
     const Camera* camera = Cam.front().get();
-    if (!camera || ZonePosition.size() <= kPlots || ZoneScale.size() <= kPlots) co_return;
-    const View view = viewOf(kPlots);
-    const float plotsScale = Camera::pointsPerUnit(view.size);
-    const Rect plots = Rect::around(Vec2(view.position), Screen::size() / plotsScale);
-    Renderer::prefetch(*camera, plots, plotsScale);
-    Renderer::prefetch(*camera, plots.united(camera->viewRect()), camera->pointsPerUnit());
+    if (!camera) return;
+    const float fromScale = Camera::pointsPerUnit(from.size);
+    const float toScale = Camera::pointsPerUnit(to.size);
+    const float glideScale = std::max(fromScale, toScale);
+    for (int step = 0; step < kPreparedViews; ++step) {
+        const float share = static_cast<float>(step) / kPreparedViews;
+        const View along{lerp(from.position, to.position, share), lerp(from.size, to.size, share)};
+        Renderer::prefetch(*camera, sight(along), glideScale);
+    }
+    Renderer::prefetch(*camera, sight(to), toScale);
+}
+
+Rect ZoneSwitcher::sight(View view) {
+    return Rect::around(Vec2(view.position), Screen::size() / Camera::pointsPerUnit(view.size));
+}
+
+// What was made ahead for the views of a glide and not shown goes, and so does what the view has left far behind;
+// what it shows now stays.
+void ZoneSwitcher::settleAt(View view) const {
+    Display* display = Display::current();
+    const Camera* camera = Cam.front().get();
+    if (!display || !camera) return;
+    const float scale = Camera::pointsPerUnit(view.size);
+    Pictures& pictures = display->pictures();
+    pictures.forgetTilesAhead();
+    Renderer::prefetch(*camera, sight(view), scale);
+    pictures.dropForgotten();
+    Renderer::settle(*camera, sight(view), scale);
 }
 
 Transform& ZoneSwitcher::CamTrans() const {
@@ -156,10 +187,12 @@ Routine ZoneSwitcher::MoveTo(int target) {
         thirdZone = false;
         pointTheWayBack();
     } else {
+        prepareGlide({from, fromSize}, to);
         for (float timer = 0; timer < 1; co_await nextFrame()) {
             timer += time().delta() * kGlideRate;
             place({lerp(from, to.position, timer), lerp(fromSize, to.size, timer)});
         }
+        settleAt(to);
     }
     switching = false;
     if (target == kRanch && background) background->SetDraggable(true);
