@@ -9,6 +9,7 @@
 #include "engine/Pictures.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "farm/TouchBackground.h"
 #include "farm/ZoneSwitchButton.h"
 #include "state/SaveData.h"
@@ -33,21 +34,27 @@ Routine ZoneSwitcher::PrepareThePlots() {
     prepareGlide({CamTrans().localPosition(), Cam.front()->orthographicSize}, viewOf(kPlots));
 }
 
-// Every view that the glide passes through shows at the larger of the two zones' scales, and only the last at the
-// zone's own: what it will show at each is made ahead on the workers. The tiles that a long drawing keeps near the
-// view cover the first frames; the rest are ready before the view comes to them.
+// What the glide will show is made ahead on the workers, a stretch of it at a time: every view between two steps lies
+// within the box of theirs. The scale changes on the way, and a long drawing's raster with it where the scale crosses
+// one of the rasters' steps, so a stretch whose ends differ is made at both. The tiles that a long drawing keeps near
+// the view cover the first frames; the rest are ready before the view comes to them.
 void ZoneSwitcher::prepareGlide(View from, View to) const {
     const Camera* camera = Cam.front().get();
     if (!camera) return;
-    const float fromScale = Camera::pointsPerUnit(from.size);
-    const float toScale = Camera::pointsPerUnit(to.size);
-    const float glideScale = std::max(fromScale, toScale);
-    for (int step = 0; step < kPreparedViews; ++step) {
+    const auto along = [&](int step) {
         const float share = static_cast<float>(step) / kPreparedViews;
-        const View along{lerp(from.position, to.position, share), lerp(from.size, to.size, share)};
-        Renderer::prefetch(*camera, sight(along), glideScale);
+        return View{lerp(from.position, to.position, share), lerp(from.size, to.size, share)};
+    };
+    const auto raster = [](const View& view) {
+        return Pictures::rasterScale(Camera::pointsPerUnit(view.size) * Screen::pixelScale() / Sprite::kPixelsPerUnit);
+    };
+    for (int step = 0; step < kPreparedViews; ++step) {
+        const View start = along(step);
+        const View end = along(step + 1);
+        const Rect stretch = sight(start).united(sight(end));
+        Renderer::prefetch(*camera, stretch, Camera::pointsPerUnit(start.size));
+        if (raster(end) != raster(start)) Renderer::prefetch(*camera, stretch, Camera::pointsPerUnit(end.size));
     }
-    Renderer::prefetch(*camera, sight(to), toScale);
 }
 
 Rect ZoneSwitcher::sight(View view) {

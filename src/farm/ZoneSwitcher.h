@@ -29,8 +29,7 @@ public:
     static constexpr int kBarn = 2;
     /// The glide covers this share of the way per second.
     static constexpr float kGlideRate = 1.7f;
-    /// The views along a glide, from its start, whose pictures are made ahead as it starts; with the last, at the
-    /// arriving zone's scale, they cover all that it shows.
+    /// The steps from the start of a glide to its end, at whose views its pictures are made ahead as it starts.
     static constexpr int kPreparedViews = 8;
     /// The tutorial stage that waits for the player to look at the plots, the one that follows it, and the hint
     /// shown when the player swipes up at that stage.
