@@ -9,12 +9,15 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <semaphore>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "base/Log.h"
@@ -91,6 +94,109 @@ std::optional<Vec2> pngSize(std::string_view bytes) {
     return Vec2(word(16), word(20));
 }
 
+// The box of a path's points, when it moves and draws by absolute points alone (M, L, Q, C and Z), whose numbers then
+// come in pairs; a smooth curve's control point, the mirror of the one before, would lie outside it.
+std::optional<Rect> pathBox(std::string_view element) {
+    const auto at = element.find(" d=\"");
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string data(element.substr(at + 4, element.find('"', at + 4) - at - 4));
+    for (const char each : data) {
+        if (std::isalpha(static_cast<unsigned char>(each)) && std::strchr("MLQCZe", each) == nullptr)
+            return std::nullopt;
+    }
+    std::optional<Rect> box;
+    const char* next = data.c_str();
+    for (;;) {
+        while (*next != 0 && std::strchr("MLQCZ, ", *next) != nullptr) ++next;
+        if (*next == 0) return box;
+        char* end = nullptr;
+        const float x = std::strtof(next, &end);
+        if (end == next) return std::nullopt;
+        next = end;
+        while (*next == ' ' || *next == ',') ++next;
+        const float y = std::strtof(next, &end);
+        if (end == next) return std::nullopt;
+        next = end;
+        const Vec2 point(x, y);
+        box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
+    }
+}
+
+// The box in user units within which the shape `element` draws, when it is one whose extent its own attributes tell:
+// a circle, ellipse, rect or line, or a path of absolute moves, lines and curves, whose control points bound it. None
+// for any other, or one that a transform, a style or a marker may move or widen.
+std::optional<Rect> shapeBox(std::string_view element) {
+    for (const char* moving : {" transform=", " style=", "marker", " filter="}) {
+        if (element.find(moving) != std::string_view::npos) return std::nullopt;
+    }
+    const auto number = [&](std::string_view name, float otherwise) {
+        const std::string key = fmt::format(" {}=\"", name);
+        const auto at = element.find(key);
+        if (at == std::string_view::npos) return std::optional(otherwise);
+        const std::string value(element.substr(at + key.size(), element.find('"', at + key.size()) - at - key.size()));
+        char* end = nullptr;
+        const float read = std::strtof(value.c_str(), &end);
+        return end != value.c_str() && *end == 0 ? std::optional(read) : std::nullopt;
+    };
+    const auto all = [](std::initializer_list<std::optional<float>> values) {
+        return std::all_of(values.begin(), values.end(), [](const auto& value) { return value.has_value(); });
+    };
+    constexpr float kNone = -1;
+    std::optional<Rect> box;
+    if (element.starts_with("<circle ")) {
+        const auto x = number("cx", 0), y = number("cy", 0), r = number("r", kNone);
+        if (all({x, y, r}) && *r >= 0) box = Rect{{*x - *r, *y - *r}, {*x + *r, *y + *r}};
+    } else if (element.starts_with("<ellipse ")) {
+        const auto x = number("cx", 0), y = number("cy", 0), rx = number("rx", kNone), ry = number("ry", kNone);
+        if (all({x, y, rx, ry}) && *rx >= 0 && *ry >= 0) box = Rect{{*x - *rx, *y - *ry}, {*x + *rx, *y + *ry}};
+    } else if (element.starts_with("<rect ")) {
+        const auto x = number("x", 0), y = number("y", 0), w = number("width", kNone), h = number("height", kNone);
+        if (all({x, y, w, h}) && *w >= 0 && *h >= 0) box = Rect{{*x, *y}, {*x + *w, *y + *h}};
+    } else if (element.starts_with("<line ")) {
+        const auto x1 = number("x1", 0), y1 = number("y1", 0), x2 = number("x2", 0), y2 = number("y2", 0);
+        if (all({x1, y1, x2, y2}))
+            box = Rect{glm::min(Vec2(*x1, *y1), Vec2(*x2, *y2)), glm::max(Vec2(*x1, *y1), Vec2(*x2, *y2))};
+    } else if (element.starts_with("<path ")) {
+        box = pathBox(element);
+    }
+    if (!box) return std::nullopt;
+    // A stroke reaches past the outline by half its width, and a mitred corner by up to twice its width.
+    const auto stroke = number("stroke-width", 1);
+    if (!stroke) return std::nullopt;
+    const Vec2 reach(2 * *stroke);
+    return Rect{box->min - reach, box->max + reach};
+}
+
+// Appends the drawing's content after its root tag, less the shapes at its top level that lie wholly outside
+// `window`, in user units: they leave no pixel in it, and reading them takes the most time when a long drawing is
+// rasterised a tile at a time. What is within a group, or is not a shape, stays.
+void appendWithin(std::string& result, std::string_view content, const Rect& window) {
+    int depth = 0;
+    std::size_t copied = 0;
+    for (std::size_t at = content.find('<'); at != std::string_view::npos; at = content.find('<', at + 1)) {
+        const std::size_t end = content.find('>', at);
+        if (end == std::string_view::npos) break;
+        const std::string_view tag = content.substr(at, end + 1 - at);
+        if (tag.starts_with("</")) {
+            --depth;
+        } else if (tag.starts_with("<!") || tag.starts_with("<?")) {
+            // A comment or a declaration, which draws nothing.
+        } else if (!tag.ends_with("/>")) {
+            ++depth;
+        } else if (depth == 0) {
+            const auto box = shapeBox(tag);
+            if (box && !box->overlaps(window)) {
+                result.append(content.substr(copied, at - copied));
+                copied = end + 1;
+            }
+        }
+        at = end;
+    }
+    result.append(content.substr(copied));
+}
+
+constexpr float kSmoothedUnits = 2;
+
 // The drawing `text` of `size` cut to `window`, in the units of its width and height: its root takes the window's
 // size and shows only the part of its view box within it, stretched to fit without regard to proportion.
 std::optional<std::string> svgWindow(std::string_view text, Vec2 size, const Rect& window) {
@@ -119,7 +225,13 @@ std::optional<std::string> svgWindow(std::string_view text, Vec2 size, const Rec
                         window.size().x, window.size().y, from.x, from.y, extent.x, extent.y);
     std::string result;
     result.reserve(text.size() + root.size());
-    result.append(text.substr(0, open)).append(root).append(text.substr(close));
+    result.append(text.substr(0, open)).append(root);
+    // A shape that takes its stroke from the root may reach further than its own attributes tell.
+    if (tag.find("stroke") != std::string_view::npos) return result.append(text.substr(close));
+    // Two units of the drawing beside the window, a pixel or more at every scale it is drawn at, for the smoothing
+    // of the raster's edges.
+    const Vec2 beside = perUnit * kSmoothedUnits;
+    appendWithin(result, text.substr(close), {from - beside, from + extent + beside});
     return result;
 }
 
@@ -153,6 +265,54 @@ std::string withSwaps(std::string_view text, const ColorSwaps& swaps) {
 
 const ColorSwaps kNoSwaps;
 
+// A tile whose every row is of one colour, a stretch of sky or the clear air above the hills, is kept as a strip this
+// many pixels wide, of which its middle column is drawn across the whole tile: a device that filters blends it only
+// with pixels of the same colour.
+constexpr int kStripWidth = 3;
+
+std::uint32_t pixelAt(const SDL_Surface* surface, int x, int y) {
+    std::uint32_t value = 0;
+    std::memcpy(&value,
+                static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                    static_cast<std::ptrdiff_t>(x) * 4,
+                sizeof value);
+    return value;
+}
+
+bool rowsOfOneColour(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const std::uint32_t first = pixelAt(surface, 0, y);
+        for (int x = 1; x < surface->w; ++x) {
+            if (pixelAt(surface, x, y) != first) return false;
+        }
+    }
+    return true;
+}
+
+// The tile narrowed to a strip when each of its rows is of one colour; else the tile as it is.
+SDL_Surface* narrowed(SDL_Surface* tile) {
+    if (tile->w <= kStripWidth || !rowsOfOneColour(tile)) return tile;
+    SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, kStripWidth, tile->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!strip) return tile;
+    for (int y = 0; y < tile->h; ++y) {
+        const std::uint32_t colour = pixelAt(tile, 0, y);
+        auto* row = static_cast<std::uint8_t*>(strip->pixels) + static_cast<std::ptrdiff_t>(y) * strip->pitch;
+        for (int x = 0; x < kStripWidth; ++x) std::memcpy(row + static_cast<std::ptrdiff_t>(x) * 4, &colour, 4);
+    }
+    SDL_FreeSurface(tile);
+    return strip;
+}
+
+bool clearAllOver(const SDL_Surface* surface) {
+    constexpr int kAlphaShift = 24;
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (pixelAt(surface, x, y) >> kAlphaShift != 0) return false;
+        }
+    }
+    return true;
+}
+
 #if defined(__has_feature)
 #define OVANDREL_HAS_FEATURE(what) __has_feature(what)
 #else
@@ -165,39 +325,76 @@ const ColorSwaps kNoSwaps;
 #define OVANDREL_SANITIZED_ALLOCATOR 0
 #endif
 
-// Holds one of the workers' places while a picture is rasterised ahead, so that the workers leave a core or more to
-// the frames. The last worker to fall idle gives back to the system what the rasterising freed: the drawing's text
-// and the reader's makings come and go by the hundred kilobytes in the workers' own pools, below the size that is
-// mapped apart, and stay resident there otherwise. It takes well under a millisecond, off the frame's thread.
-class WorkerTurn {
+// The threads that rasterise ahead of drawing, fed from one queue in the order asked, and few enough to leave a core
+// or more to the frames. A thread started for each picture would cost the frame that asks for a glide's worth of
+// tiles tens of milliseconds. The last worker to fall idle, with nothing left to do, gives back to the system what the
+// rasterising freed: the drawing's text and the reader's makings come and go by the hundred kilobytes in the workers'
+// own pools, below the size that is mapped apart, and stay resident there otherwise. It takes well under a
+// millisecond, off the frame's thread, but holds the allocator meanwhile, so it waits for the last of a glide's tiles.
+class Workers {
 public:
-    WorkerTurn() {
-        places().acquire();
-        ++busy();
+    static std::future<SDL_Surface*> run(std::function<SDL_Surface*()> job) {
+        static Workers workers;
+        std::packaged_task<SDL_Surface*()> task(std::move(job));
+        auto made = task.get_future();
+        {
+            const std::lock_guard lock(workers.mutex_);
+            workers.queue_.push_back(std::move(task));
+        }
+        workers.waiting_.notify_one();
+        return made;
     }
-    ~WorkerTurn() {
-        if (--busy() == 0) giveBackFreed();
-        places().release();
-    }
-    WorkerTurn(const WorkerTurn&) = delete;
-    WorkerTurn& operator=(const WorkerTurn&) = delete;
 
 private:
-    static std::atomic<int>& busy() {
-        static std::atomic<int> count{0};
-        return count;
+    Workers() {
+        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers);
+        for (int i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
     }
+    ~Workers() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        waiting_.notify_all();
+        for (std::thread& each : threads_) each.join();
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    void work() {
+        for (;;) {
+            std::packaged_task<SDL_Surface*()> task;
+            {
+                std::unique_lock lock(mutex_);
+                waiting_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                task = std::move(queue_.front());
+                queue_.pop_front();
+                ++busy_;
+            }
+            task();
+            bool idle = false;
+            {
+                const std::lock_guard lock(mutex_);
+                idle = --busy_ == 0 && queue_.empty();
+            }
+            if (idle) giveBackFreed();
+        }
+    }
+
     // A sanitizer's allocator stands in for the C library's, whose pools are then not to be trimmed.
     static void giveBackFreed() {
 #if defined(__GLIBC__) && !OVANDREL_SANITIZED_ALLOCATOR
         malloc_trim(0);
 #endif
     }
-    static std::counting_semaphore<kMostWorkers>& places() {
-        static std::counting_semaphore<kMostWorkers> free(
-            std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers));
-        return free;
-    }
+
+    std::mutex mutex_;
+    std::condition_variable waiting_;
+    std::deque<std::packaged_task<SDL_Surface*()>> queue_;
+    int busy_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace
@@ -339,7 +536,7 @@ void Pictures::letGoUnshown(double now) {
     bool letGo = false;
     for (auto at = cache_.begin(); at != cache_.end();) {
         Made& made = at->second;
-        if (made.own && !made.drawnElsewhere && made.shownAt) {
+        if (made.goesUnshown && !made.drawnElsewhere && made.shownAt) {
             if (std::exchange(made.shownNow, false)) made.shownAt = now;
             if (now - *made.shownAt >= kUnshownFor) {
                 std::erase(ownTextures_, made.picture->texture);
@@ -379,13 +576,15 @@ std::pair<SDL_Surface*, Vec2> Pictures::takeAhead(const KeyView& key) {
     const auto ahead = rasters_.find(key);
     if (ahead == rasters_.end()) return {nullptr, Vec2(0)};
     const std::pair made{ahead->second.surface.get(), ahead->second.size};
+    if (ahead->second.forgotten) --forgotten_;
     rasters_.erase(ahead);
     return made;
 }
 
 const Picture* Pictures::keep(const KeyView& key, Made made) {
-    if (!made.picture) logs::warning("the picture \"{}\" could not be read", key.name);
-    return shown(cache_.emplace(Key{std::string(key.name), key.scale, key.swaps, key.column}, made).first->second);
+    if (!made.picture && !made.clear) logs::warning("the picture \"{}\" could not be read", key.name);
+    return shown(
+        cache_.emplace(Key{std::string(key.name), key.scale, key.swaps, key.column, key.row}, made).first->second);
 }
 
 const Picture* Pictures::shown(const Made& made) {
@@ -401,10 +600,7 @@ void Pictures::prefetch(std::string_view name, float scale, const ColorSwaps& sw
     auto drawing = source(name, swaps);
     if (!drawing) return;  // `get` tells of it
     const Vec2 pixels = rasterPixels(drawing->second, raster);
-    auto surface = std::async(std::launch::async, [text = std::move(drawing->first), pixels] {
-        const WorkerTurn turn;
-        return rasterise(true, text, pixels);
-    });
+    auto surface = Workers::run([text = std::move(drawing->first), pixels] { return rasterise(true, text, pixels); });
     rasters_.emplace(Key{std::string(name), raster, swaps}, Raster{std::move(surface), drawing->second});
 }
 
@@ -417,52 +613,106 @@ std::optional<Vec2> Pictures::tiledPixels(std::string_view name, float scale) {
     return pixels;
 }
 
-const Picture* Pictures::tile(std::string_view name, float scale, const ColorSwaps& swaps, int column) {
+const Picture* Pictures::tile(std::string_view name, float scale, const ColorSwaps& swaps, TileAt at) {
     const float raster = rasterScale(scale);
-    const KeyView key{name, raster, swaps, column};
-    if (const auto found = cache_.find(key); found != cache_.end()) return shown(found->second);
+    const KeyView key{name, raster, swaps, at.column, at.row};
+    if (const auto found = cache_.find(key); found != cache_.end()) {
+        found->second.awaited = false;
+        return shown(found->second);
+    }
+    if (forgotten_ > 0) dropForgotten();
+    const auto pixels = tiledPixels(name, scale);
     auto [surface, size] = takeAhead(key);
-    if (!surface) {
-        const auto pixels = tiledPixels(name, scale);
-        if (const auto drawing = pixels ? source(name, swaps) : std::nullopt) {
-            surface = rasteriseColumn(drawing->first, drawing->second, *pixels, column);
-            size = drawing->second;
+    if (!surface && pixels) {
+        if (const auto text = tiledSource(name, swaps)) {
+            surface = rasteriseTile(*text, *naturalSize(name), *pixels, at);
+            size = *naturalSize(name);
         }
     }
     Made made;
     if (surface) {
-        // The column's share of the drawing's own size.
-        const float share = static_cast<float>(surface->w) / std::ceil(size.x * raster);
-        made = pack(surface, {size.x * share, size.y}, true);
+        if (pixels) made = packTile(surface, size, *pixels, at);
         SDL_FreeSurface(surface);
     }
     return keep(key, std::move(made));
 }
 
-void Pictures::prefetchTile(std::string_view name, float scale, const ColorSwaps& swaps, int column) {
+void Pictures::prefetchTile(std::string_view name, float scale, const ColorSwaps& swaps, TileAt at, bool forView) {
     const float raster = rasterScale(scale);
-    const KeyView key{name, raster, swaps, column};
-    if (cache_.find(key) != cache_.end() || rasters_.find(key) != rasters_.end()) return;
+    const KeyView key{name, raster, swaps, at.column, at.row};
+    if (const auto found = cache_.find(key); found != cache_.end()) {
+        found->second.awaited = found->second.awaited || forView;
+        return;
+    }
+    if (const auto ahead = rasters_.find(key); ahead != rasters_.end()) {
+        Raster& made = ahead->second;
+        made.forView = made.forView || forView;
+        if (made.forgotten) {
+            made.forgotten = false;
+            --forgotten_;
+        }
+        return;
+    }
     const auto pixels = tiledPixels(name, scale);
-    auto drawing = pixels ? source(name, swaps) : std::nullopt;
-    if (!drawing) return;  // `tile` tells of it
-    auto surface = std::async(std::launch::async,
-                              [text = std::move(drawing->first), size = drawing->second, whole = *pixels, column] {
-                                  const WorkerTurn turn;
-                                  return rasteriseColumn(text, size, whole, column);
-                              });
-    rasters_.emplace(Key{std::string(name), raster, swaps, column}, Raster{std::move(surface), drawing->second});
+    auto text = pixels ? tiledSource(name, swaps) : nullptr;
+    if (!text) return;  // `tile` tells of it
+    const Vec2 size = *naturalSize(name);
+    auto surface = Workers::run(
+        [text = std::move(text), size, whole = *pixels, at] { return rasteriseTile(*text, size, whole, at); });
+    rasters_.emplace(Key{std::string(name), raster, swaps, at.column, at.row},
+                     Raster{std::move(surface), size, forView});
 }
 
-void Pictures::releaseTile(std::string_view name, float scale, const ColorSwaps& swaps, int column) {
-    const KeyView key{name, rasterScale(scale), swaps, column};
+bool Pictures::releaseTile(std::string_view name, float scale, const ColorSwaps& swaps, TileAt at) {
+    const KeyView key{name, rasterScale(scale), swaps, at.column, at.row};
+    if (const auto ahead = rasters_.find(key); ahead != rasters_.end()) {
+        Raster& made = ahead->second;
+        if (made.forView || made.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        SDL_FreeSurface(made.surface.get());
+        if (made.forgotten) --forgotten_;
+        rasters_.erase(ahead);
+        return true;
+    }
     const auto found = cache_.find(key);
-    if (found == cache_.end()) return;
+    if (found == cache_.end()) return true;
+    if (found->second.awaited) return false;
     if (found->second.picture) {
         std::erase(ownTextures_, found->second.picture->texture);
         SDL_DestroyTexture(found->second.picture->texture);
     }
     cache_.erase(found);
+    return true;
+}
+
+void Pictures::forgetTilesAhead() {
+    for (auto& [key, made] : cache_) made.awaited = false;
+    for (auto& [key, raster] : rasters_) {
+        if (key.column == kWhole || !raster.forView || raster.forgotten) continue;
+        raster.forgotten = true;
+        ++forgotten_;
+    }
+}
+
+void Pictures::dropForgotten() {
+    for (auto each = rasters_.begin(); each != rasters_.end();) {
+        Raster& raster = each->second;
+        if (!raster.forgotten || raster.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++each;
+            continue;
+        }
+        SDL_FreeSurface(raster.surface.get());
+        --forgotten_;
+        each = rasters_.erase(each);
+    }
+}
+
+std::shared_ptr<const std::string> Pictures::tiledSource(std::string_view name, const ColorSwaps& swaps) {
+    const KeyView key{name, 0, swaps};
+    if (const auto found = tiledSources_.find(key); found != tiledSources_.end()) return found->second;
+    auto drawing = source(name, swaps);
+    auto text = drawing ? std::make_shared<const std::string>(std::move(drawing->first)) : nullptr;
+    tiledSources_.emplace(Key{std::string(name), 0, swaps}, text);
+    return text;
 }
 
 std::size_t Pictures::tileCount() const {
@@ -471,38 +721,96 @@ std::size_t Pictures::tileCount() const {
                                     std::count_if(rasters_.begin(), rasters_.end(), tiled));
 }
 
+std::size_t Pictures::tilePixels() {
+    std::size_t held = 0;
+    for (const auto& [key, made] : cache_) {
+        int width = 0;
+        int height = 0;
+        if (key.column != kWhole && made.picture &&
+            SDL_QueryTexture(made.picture->texture, nullptr, nullptr, &width, &height) == 0)
+            held += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+    for (auto& [key, raster] : rasters_) {
+        if (key.column == kWhole) continue;
+        // Waited for, and kept waiting to be taken.
+        SDL_Surface* surface = raster.surface.get();
+        if (surface) held += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
+        std::promise<SDL_Surface*> again;
+        raster.surface = again.get_future();
+        again.set_value(surface);
+    }
+    return held;
+}
+
 void Pictures::releaseLarge() {
     const auto before = cache_.size();
     std::erase_if(cache_, [this](auto& entry) {
         const Made& made = entry.second;
+        if (made.clear) return true;
         if (!made.large || !made.picture) return false;
         std::erase(ownTextures_, made.picture->texture);
         SDL_DestroyTexture(made.picture->texture);
         return true;
     });
+    // So do the tiles made ahead, and the drawings' texts, read again for the next tiles.
+    for (auto& [key, raster] : rasters_) {
+        if (key.column == kWhole || raster.forgotten) continue;
+        raster.forgotten = true;
+        ++forgotten_;
+    }
+    dropForgotten();
+    tiledSources_.clear();
     if (cache_.size() != before) ++generation_;
 }
 
-SDL_Surface* Pictures::rasteriseColumn(const std::string& text, Vec2 size, Vec2 pixels, int column) {
-    const int left = column * kTileWidth;
-    const int width = std::min(kTileWidth, static_cast<int>(pixels.x) - left);
-    if (column < 0 || width <= 0) return nullptr;
-    // SDL_image draws the whole at one scale both ways, the larger that fits its pixels; the column keeps it.
+Pictures::Cut Pictures::cutOf(Vec2 pixels, TileAt at) {
+    const int left = at.column * kTileSize;
+    const int top = at.row * kTileSize;
+    if (at.column < 0 || at.row < 0) return {};
+    return {left, top, std::max(0, std::min(kTileSize, static_cast<int>(pixels.x) - left)),
+            std::max(0, std::min(kTileSize, static_cast<int>(pixels.y) - top))};
+}
+
+SDL_Surface* Pictures::rasteriseTile(const std::string& text, Vec2 size, Vec2 pixels, TileAt at) {
+    const Cut cut = cutOf(pixels, at);
+    if (cut.width <= 0 || cut.height <= 0) return nullptr;
+    // SDL_image draws the whole at one scale both ways, the larger that fits its pixels; the tile keeps it.
     const float perPixel = 1 / std::min(pixels.x / size.x, pixels.y / size.y);
-    const Rect window{{static_cast<float>(left) * perPixel, 0},
-                      {static_cast<float>(left + width) * perPixel, pixels.y * perPixel}};
-    const auto cut = svgWindow(text, size, window);
-    SDL_Surface* made = cut ? rasterise(true, *cut, Vec2(static_cast<float>(width), pixels.y)) : nullptr;
-    if (!made || (made->w == width && made->h == static_cast<int>(pixels.y))) return made;
-    // Rounding may leave the raster a pixel larger than the column: its part within the column is kept.
-    SDL_Surface* exact =
-        SDL_CreateRGBSurfaceWithFormat(0, width, static_cast<int>(pixels.y), 32, SDL_PIXELFORMAT_RGBA32);
-    if (exact) {
-        SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(made, nullptr, exact, nullptr);
+    const Rect window{
+        {static_cast<float>(cut.left) * perPixel, static_cast<float>(cut.top) * perPixel},
+        {static_cast<float>(cut.left + cut.width) * perPixel, static_cast<float>(cut.top + cut.height) * perPixel}};
+    const auto part = svgWindow(text, size, window);
+    SDL_Surface* made =
+        part ? rasterise(true, *part, Vec2(static_cast<float>(cut.width), static_cast<float>(cut.height))) : nullptr;
+    if (made && (made->w != cut.width || made->h != cut.height)) {
+        // Rounding may leave the raster a pixel larger than the tile: its part within the tile is kept.
+        SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, cut.width, cut.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (exact) {
+            SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(made, nullptr, exact, nullptr);
+        }
+        SDL_FreeSurface(made);
+        made = exact;
     }
-    SDL_FreeSurface(made);
-    return exact;
+    return made ? narrowed(made) : nullptr;
+}
+
+Pictures::Made Pictures::packTile(SDL_Surface* surface, Vec2 size, Vec2 pixels, TileAt at) {
+    const Cut cut = cutOf(pixels, at);
+    const Vec2 tilePixels(static_cast<float>(cut.width), static_cast<float>(cut.height));
+    const bool strip = surface->w < cut.width;
+    if (strip && clearAllOver(surface)) return {.clear = true};
+    // The tile's share of the drawing's own size.
+    Made made = pack(surface, size * tilePixels / pixels, true);
+    Picture& picture = *made.picture;
+    picture.pixels = tilePixels;
+    if (strip) {
+        const float texels = kStripWidth + kGap;
+        picture.uvMin.x = static_cast<float>(kStripWidth / 2) / texels;
+        picture.uvMax.x = static_cast<float>(kStripWidth / 2 + 1) / texels;
+        picture.flatMin = picture.flatMax = Vec2(0);
+    }
+    return made;
 }
 
 SDL_Surface* Pictures::rasterise(bool svg, const std::string& text, Vec2 pixels) {
@@ -587,7 +895,7 @@ Pictures::Made Pictures::pack(SDL_Surface* surface, Vec2 size, bool own, bool in
         ownTextures_.push_back(texture);
         Picture picture{texture, Vec2(0), pixels / (pixels + Vec2(kGap)), pixels, size, opaque(surface)};
         findFlatMiddle(surface, Vec2(0), pixels + Vec2(kGap), picture);
-        return {picture, large, !large};
+        return {.picture = picture, .large = large, .goesUnshown = !large};
     }
     std::optional<SDL_Rect> spot;
     Page* page = nullptr;

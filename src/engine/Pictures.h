@@ -73,22 +73,39 @@ public:
     /// or nearly, when it is first drawn.
     void prefetch(std::string_view name, float scale, const ColorSwaps& swaps = {});
 
-    /// The width in device pixels of the columns in which a long drawing is rasterised, so that only the part of it
+    /// The side in device pixels of the square tiles in which a long drawing is rasterised, so that only the part of it
     /// near the view need be kept.
-    static constexpr int kTileWidth = 128;
+    static constexpr int kTileSize = 128;
+    /// A tile of a long drawing's raster: its column from the left and its row from the top.
+    struct TileAt {
+        int column = 0;
+        int row = 0;
+    };
     /// The size in device pixels of the whole raster of `name` at `scale`, when it is a drawing large enough to go in
-    /// columns; none for any other picture.
+    /// tiles; none for any other picture.
     static std::optional<Vec2> tiledPixels(std::string_view name, float scale);
-    /// Column `column` of the raster of the drawing `name` at `scale`, as `get` would give that part of the whole.
-    /// None when the file is missing or unreadable.
-    const Picture* tile(std::string_view name, float scale, const ColorSwaps& swaps, int column);
-    /// Starts rasterising that column on a worker, as `prefetch` does a whole picture.
-    void prefetchTile(std::string_view name, float scale, const ColorSwaps& swaps, int column);
-    /// Lets go of that column once it has been drawn; whatever draws it next rasterises it again. One made ahead and
-    /// not yet drawn stays, for the view that it was made for.
-    void releaseTile(std::string_view name, float scale, const ColorSwaps& swaps, int column);
-    /// The columns held, made or on their way, of all drawings.
+    /// Tile `at` of the raster of the drawing `name` at `scale`, as `get` would give that part of the whole. None when
+    /// the file is missing or unreadable, and when the tile is clear all over. A tile whose every row is of one colour
+    /// keeps a single column of pixels, stretched across the tile as it is drawn.
+    const Picture* tile(std::string_view name, float scale, const ColorSwaps& swaps, TileAt at);
+    /// Starts rasterising that tile on a worker, as `prefetch` does a whole picture. One made ahead `forView`, for a
+    /// coming view, stays until it is drawn; one made ahead beside the view goes with `releaseTile` as a drawn one
+    /// does.
+    void prefetchTile(std::string_view name, float scale, const ColorSwaps& swaps, TileAt at, bool forView);
+    /// Lets go of that tile; whatever draws it next rasterises it again. One made ahead for a coming view and not yet
+    /// drawn stays, for the view that it was made for, and so, until it is done, does one that a worker is still
+    /// making: false when it stays.
+    bool releaseTile(std::string_view name, float scale, const ColorSwaps& swaps, TileAt at);
+    /// The views for which tiles were made ahead have come and gone: those that none of them drew go once they are
+    /// done, unless a view asks for them again first, and those drawn before may go again as any drawn tile may.
+    void forgetTilesAhead();
+    /// Lets go of the tiles made ahead for views that have gone, of those that are done; the rest go as they are next
+    /// found done.
+    void dropForgotten();
+    /// The tiles held, made or on their way, of all drawings.
     std::size_t tileCount() const;
+    /// The device pixels that the tiles of all drawings hold in their textures and in the rasters made ahead.
+    std::size_t tilePixels();
 
     /// Lets go of the large pictures; whatever draws one next rasterises it again.
     void releaseLarge();
@@ -112,16 +129,23 @@ private:
         std::optional<Picture> picture;
         bool large = false;
         // A texture of its own, for a picture of the interface too large for a page, which goes once unshown.
-        bool own = false;
+        bool goesUnshown = false;
         // Drawn by anything but the interface, which keeps it for good.
         bool drawnElsewhere = false;
         // When the interface last showed it, and whether it did in the frame being drawn.
         std::optional<double> shownAt;
         bool shownNow = false;
+        // A tile with nothing to show, which needs no texture and is no fault.
+        bool clear = false;
+        // A tile that a coming view will show, which stays until it is drawn.
+        bool awaited = false;
     };
     struct Raster {
         std::future<SDL_Surface*> surface;
         Vec2 size;
+        bool forView = true;
+        // Made for a view that has gone: it goes once it is done.
+        bool forgotten = false;
     };
 
     /// The drawing's text, with its colour swaps, and its size; none when it cannot be read.
@@ -129,8 +153,22 @@ private:
     static Vec2 rasterPixels(Vec2 size, float raster);
     /// Safe on any thread: SDL_image and its SVG reader keep no state between calls.
     static SDL_Surface* rasterise(bool svg, const std::string& text, Vec2 pixels);
-    /// Column `column` of the drawing `text` of `size` rasterised whole at `pixels`, rasterised alone.
-    static SDL_Surface* rasteriseColumn(const std::string& text, Vec2 size, Vec2 pixels, int column);
+    /// The pixels of a tile within the whole raster.
+    struct Cut {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    /// The pixels of tile `at` within the whole raster of `pixels`; empty past its end.
+    static Cut cutOf(Vec2 pixels, TileAt at);
+    /// Tile `at` of the drawing `text` of `size` rasterised whole at `pixels`, rasterised alone, and narrowed to a
+    /// strip when each of its rows is of one colour.
+    static SDL_Surface* rasteriseTile(const std::string& text, Vec2 size, Vec2 pixels, TileAt at);
+    /// The tile's picture, which takes a texture of its own that can go, from its raster `surface`.
+    Made packTile(SDL_Surface* surface, Vec2 size, Vec2 pixels, TileAt at);
+    /// The text of a long drawing with its colour swaps, read once for all its tiles.
+    std::shared_ptr<const std::string> tiledSource(std::string_view name, const ColorSwaps& swaps);
     /// `own` gives the picture a texture of its own, which can go, whatever its size; `interface` gives one too large
     /// for a page a texture of its own, which `letGoUnshown` may let go.
     Made pack(SDL_Surface* surface, Vec2 size, bool own = false, bool interface = false);
@@ -154,12 +192,14 @@ private:
         float scale;
         ColorSwaps swaps;
         int column = kWhole;
+        int row = 0;
     };
     struct KeyView {
         std::string_view name;
         float scale;
         const ColorSwaps& swaps;
         int column = kWhole;
+        int row = 0;
     };
     /// What `get` and, for the interface, `forInterface` give, made when it is not yet.
     Made& entry(std::string_view name, float scale, const ColorSwaps& swaps, bool interface);
@@ -175,6 +215,7 @@ private:
             if (a.name != b.name) return a.name < b.name;
             if (a.scale != b.scale) return a.scale < b.scale;
             if (a.column != b.column) return a.column < b.column;
+            if (a.row != b.row) return a.row < b.row;
             return swapsOf(a) < swapsOf(b);
         }
         static const ColorSwaps& swapsOf(const Key& key) { return key.swaps; }
@@ -182,7 +223,9 @@ private:
     };
     std::map<Key, Made, KeyOrder> cache_;
     std::map<Key, Raster, KeyOrder> rasters_;
+    std::map<Key, std::shared_ptr<const std::string>, KeyOrder> tiledSources_;
     int generation_ = 0;
+    int forgotten_ = 0;
 };
 
 }  // namespace ovandrel

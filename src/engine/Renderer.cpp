@@ -95,6 +95,12 @@ void Renderer::prefetch(const Camera& camera, const Rect& view, float pointsPerU
     }
 }
 
+void Renderer::settle(const Camera& camera, const Rect& view, float pointsPerUnit) {
+    for (Renderer* each : shown()) {
+        if (camera.cullingMask & each->gameObject().layerBit()) each->settle(view, pointsPerUnit);
+    }
+}
+
 void Renderer::refreshVisibility() {
     static std::vector<std::vector<Renderer*>> unused;
     see(Camera::all(), unused);

@@ -35,6 +35,9 @@ public:
     /// Has what it draws within `view` (world units) made ahead for a camera that shows `pointsPerUnit` screen points
     /// to a world unit.
     virtual void prefetch(const Rect& /*view*/, float /*pointsPerUnit*/) const {}
+    /// Lets go of what it keeps for views far from `view` (world units), where a camera that shows `pointsPerUnit`
+    /// screen points to a world unit has come to rest.
+    virtual void settle(const Rect& /*view*/, float /*pointsPerUnit*/) {}
 
     /// Works out which shown renderers each camera sees, tells those whose visibility changed, and fills `drawn` with
     /// one list per camera (in the cameras' order), ready to draw.
@@ -44,6 +47,9 @@ public:
     /// Has the shown renderers that `camera` would see within `view` (world units) make ahead what they draw, as
     /// that camera would show them at `pointsPerUnit`: for a view that the camera is about to move to.
     static void prefetch(const Camera& camera, const Rect& view, float pointsPerUnit);
+    /// Has every shown renderer of `camera`, whether it sees `view` or not, let go of what it keeps for views far
+    /// from it, where the camera has come to rest at `pointsPerUnit`.
+    static void settle(const Camera& camera, const Rect& view, float pointsPerUnit);
 
 protected:
     void onEnable() override;

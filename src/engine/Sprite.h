@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Color.h"
 #include "engine/Picture.h"
@@ -13,8 +14,9 @@ namespace ovandrel {
 class Pictures;
 
 /// A picture in the world: tinted, flipped, turned about its pivot with its object, and rasterised at the size at
-/// which the camera shows it. A long drawing, a backdrop, goes in columns, of which it keeps only those near the view:
-/// those in view are drawn, those the camera may soon show are made ahead, and those further off go.
+/// which the camera shows it. A long drawing, a backdrop, goes in square tiles, of which it keeps only those near the
+/// view: those in view are drawn, those the camera may soon show are made ahead, and those further off go. Of the scale
+/// that it showed before, as at the other end of a glide, it keeps those the view is still near, for the way back.
 class Sprite : public Renderer {
 public:
     /// Picture units (SVG pixels) to a world unit.
@@ -41,27 +43,42 @@ public:
     Bounds bounds() const override;
     void draw(Painter& painter, const Camera& camera) override;
     void prefetch(const Rect& view, float pointsPerUnit) const override;
+    void settle(const Rect& view, float pointsPerUnit) override;
 
 private:
     /// Device pixels to a picture unit, shown by a camera of `pointsPerUnit`.
     float across(float pointsPerUnit) const;
-    /// The corners on the screen of the part of the picture from `from` to `to` across it (0 to 1), bottom left
-    /// first, as `camera` shows them.
-    std::array<Vec2, 4> corners(const Camera& camera, float from, float to) const;
+    /// The corners on the screen of the part `share` of the picture (0 to 1 across it and up it), bottom left first, as
+    /// `camera` shows them.
+    std::array<Vec2, 4> corners(const Camera& camera, const Rect& share) const;
     /// The box in the world of that part.
-    Rect part(float from, float to) const;
-    /// The whole raster's size when the picture, shown at `shown`, goes in columns; kept while the raster's scale
+    Rect part(const Rect& share) const;
+    /// The whole raster's size when the picture, shown at `shown`, goes in tiles; kept while the raster's scale
     /// stays, as every sprite asks every frame.
-    std::optional<Vec2> columns(float shown) const;
-    /// Draws the columns of a long drawing whose whole raster is `pixels`, and keeps those near the view.
-    void drawColumns(Painter& painter, const Camera& camera, Pictures& pictures, float shown, Vec2 pixels);
+    std::optional<Vec2> tiles(float shown) const;
+    /// Draws the tiles of a long drawing whose whole raster is `pixels`, and keeps those near the view.
+    void drawTiles(Painter& painter, const Camera& camera, Pictures& pictures, float shown, Vec2 pixels);
+    /// The tiles of the long drawing that this sprite has had made at one raster scale, drawn or made ahead beside
+    /// the view, by row from the top and column from the left.
+    struct Held {
+        float scale = 0;
+        Vec2 pixels{0};
+        std::vector<bool> tiles;
+    };
+    /// The tiles at the raster scale `scale` become those held now; those of the scale before stay held beside them,
+    /// and any of a scale before that go.
+    void rescale(Pictures& pictures, float scale, Vec2 pixels);
+    /// Lets go of the tiles of `held` whose part lies outside `near`, or of all of them when there is none.
+    void release(Pictures& pictures, Held& held, const Rect* near) const;
 
     std::string picture_;
     ColorSwaps swaps_;
     mutable bool sized_ = false;
     mutable Vec2 size_{0};
-    mutable float columnsScale_ = 0;
-    mutable std::optional<Vec2> columns_;
+    mutable float tilesScale_ = 0;
+    mutable std::optional<Vec2> tiles_;
+    Held held_;
+    Held former_;
     // The raster last drawn, kept while the scale stays within its step.
     const Pictures* artSource_ = nullptr;
     const Picture* art_ = nullptr;

@@ -4,9 +4,12 @@
 #include <stdexcept>
 
 #include "engine/Camera.h"
+#include "engine/Display.h"
 #include "engine/GameObject.h"
+#include "engine/Pictures.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "farm/TouchBackground.h"
 #include "farm/ZoneSwitchButton.h"
 #include "state/SaveData.h"
@@ -24,17 +27,52 @@ void ZoneSwitcher::start() {
 
 // The glide up shows the plot field for the first time, at the ranch's scale all the way and at its own once it has
 // arrived; rasterised when first drawn, its pictures would hold the frames of the glide up for a tenth of a second
-// and more. They are made ahead instead, once the plots have taken their looks: at the ranch's scale all that the
-// glide passes over, from the view of the ranch to that of the plots, and at the plots' own what shows there.
+// and more. They are made ahead instead, once the plots have taken their looks.
 Routine ZoneSwitcher::PrepareThePlots() {
     co_await nextFrame();
+    if (!Cam.front() || ZonePosition.size() <= kPlots || ZoneScale.size() <= kPlots) co_return;
+    prepareGlide({CamTrans().localPosition(), Cam.front()->orthographicSize}, viewOf(kPlots));
+}
+
+// What the glide will show is made ahead on the workers, a stretch of it at a time: every view between two steps lies
+// within the box of theirs. The scale changes on the way, and a long drawing's raster with it where the scale crosses
+// one of the rasters' steps, so a stretch whose ends differ is made at both. The tiles that a long drawing keeps near
+// the view cover the first frames; the rest are ready before the view comes to them.
+void ZoneSwitcher::prepareGlide(View from, View to) const {
     const Camera* camera = Cam.front().get();
-    if (!camera || ZonePosition.size() <= kPlots || ZoneScale.size() <= kPlots) co_return;
-    const View view = viewOf(kPlots);
-    const float plotsScale = Camera::pointsPerUnit(view.size);
-    const Rect plots = Rect::around(Vec2(view.position), Screen::size() / plotsScale);
-    Renderer::prefetch(*camera, plots, plotsScale);
-    Renderer::prefetch(*camera, plots.united(camera->viewRect()), camera->pointsPerUnit());
+    if (!camera) return;
+    const auto along = [&](int step) {
+        const float share = static_cast<float>(step) / kPreparedViews;
+        return View{lerp(from.position, to.position, share), lerp(from.size, to.size, share)};
+    };
+    const auto raster = [](const View& view) {
+        return Pictures::rasterScale(Camera::pointsPerUnit(view.size) * Screen::pixelScale() / Sprite::kPixelsPerUnit);
+    };
+    for (int step = 0; step < kPreparedViews; ++step) {
+        const View start = along(step);
+        const View end = along(step + 1);
+        const Rect stretch = sight(start).united(sight(end));
+        Renderer::prefetch(*camera, stretch, Camera::pointsPerUnit(start.size));
+        if (raster(end) != raster(start)) Renderer::prefetch(*camera, stretch, Camera::pointsPerUnit(end.size));
+    }
+}
+
+Rect ZoneSwitcher::sight(View view) {
+    return Rect::around(Vec2(view.position), Screen::size() / Camera::pointsPerUnit(view.size));
+}
+
+// What was made ahead for the views of a glide and not shown goes, and so does what the view has left far behind;
+// what it shows now stays.
+void ZoneSwitcher::settleAt(View view) const {
+    Display* display = Display::current();
+    const Camera* camera = Cam.front().get();
+    if (!display || !camera) return;
+    const float scale = Camera::pointsPerUnit(view.size);
+    Pictures& pictures = display->pictures();
+    pictures.forgetTilesAhead();
+    Renderer::prefetch(*camera, sight(view), scale);
+    pictures.dropForgotten();
+    Renderer::settle(*camera, sight(view), scale);
 }
 
 Transform& ZoneSwitcher::CamTrans() const {
@@ -156,10 +194,12 @@ Routine ZoneSwitcher::MoveTo(int target) {
         thirdZone = false;
         pointTheWayBack();
     } else {
+        prepareGlide({from, fromSize}, to);
         for (float timer = 0; timer < 1; co_await nextFrame()) {
             timer += time().delta() * kGlideRate;
             place({lerp(from, to.position, timer), lerp(fromSize, to.size, timer)});
         }
+        settleAt(to);
     }
     switching = false;
     if (target == kRanch && background) background->SetDraggable(true);

@@ -29,6 +29,8 @@ public:
     static constexpr int kBarn = 2;
     /// The glide covers this share of the way per second.
     static constexpr float kGlideRate = 1.7f;
+    /// The steps from the start of a glide to its end, at whose views its pictures are made ahead as it starts.
+    static constexpr int kPreparedViews = 8;
     /// The tutorial stage that waits for the player to look at the plots, the one that follows it, and the hint
     /// shown when the player swipes up at that stage.
     static constexpr int kLookUpStage = 6;
@@ -91,6 +93,12 @@ private:
     void enterBarn();
     void pointTheWayBack();
     void startMove(int target, int buttonEntry);
+    /// What the first camera sees from `view`, in the world.
+    static Rect sight(View view);
+    /// Has what the glide from `from` to `to` shows made ahead.
+    void prepareGlide(View from, View to) const;
+    /// Lets what was kept for the glide's other views go, now that the view has come to rest at `view`.
+    void settleAt(View view) const;
     Routine MoveTo(int target);
     Routine PrepareThePlots();
 

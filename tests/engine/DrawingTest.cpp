@@ -390,20 +390,24 @@ TEST_F(DrawingTest, ALargeTurnedPictureShowsItsOwnPixels) {
     }
 }
 
-// A long drawing of shapes that cross the columns it is made in: a gradient, circles, curves and thin strokes.
+// A long drawing of shapes that cross the tiles it is made in: a gradient, circles, curves and thin strokes; at its
+// top a band whose rows are each of one colour, and at its bottom a clear one.
 std::string longDrawing(int width, int height) {
     std::string shapes;
     for (int x = 37; x < width; x += 173) {
         shapes += "<circle cx=\"" + std::to_string(x) + "\" cy=\"" + std::to_string(height / 2) +
                   "\" r=\"61.3\" fill=\"#FFC93C\" stroke=\"#5B3A29\" stroke-width=\"3.5\" opacity=\"0.8\"/>";
     }
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
-           std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
+    const std::string across = std::to_string(width);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + across + "\" height=\"" + std::to_string(height) +
+           "\" viewBox=\"0 0 " + across + " " + std::to_string(height) +
            "\"><defs><linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"100%\"><stop offset=\"0%\" "
-           "stop-color=\"#4FAEEA\"/><stop offset=\"100%\" stop-color=\"#CDEBFB\"/></linearGradient></defs><rect "
-           "x=\"0\" "
-           "y=\"0\" width=\"" +
-           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"url(#g)\"/>" + shapes +
+           "stop-color=\"#4FAEEA\"/><stop offset=\"100%\" stop-color=\"#CDEBFB\"/></linearGradient>"
+           "<linearGradient id=\"down\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\"><stop offset=\"0%\" "
+           "stop-color=\"#FFFFFF\"/><stop offset=\"100%\" stop-color=\"#5CB8F0\"/></linearGradient></defs>"
+           "<rect x=\"0\" y=\"0\" width=\"" +
+           across + "\" height=\"" + std::to_string(height - 150) + "\" fill=\"url(#g)\"/><rect width=\"" + across +
+           "\" height=\"150\" fill=\"url(#down)\"/>" + shapes +
            "<path d=\"M-10 200 Q400.7 20.3 811.4 210 T1633.9 190 T2600 205\" fill=\"none\" stroke=\"#779B53\" "
            "stroke-width=\"2.25\"/></svg>";
 }
@@ -453,57 +457,140 @@ Apart apart(const Image& a, const Image& b) {
     return result;
 }
 
-// Art made in columns, and only near the view, shows just as the same art made whole: pixel for pixel at the screen's
-// own density, and at a denser one that the raster's steps do not meet, where both are resampled, without a seam.
-TEST_F(DrawingTest, ALongDrawingMadeInColumnsLooksAsItDoesMadeWhole) {
-    art.write("Art/long.svg", longDrawing(2400, 420));
-    const Vec2 size = Vec2(2400, 420) / Sprite::kPixelsPerUnit;
+// Art made in tiles, and only near the view, shows just as the same art made whole: pixel for pixel at the screen's
+// own density, and at a denser one that the raster's steps do not meet, where both are resampled, without a seam; so
+// do its tiles of rows of one colour, kept as strips, and its clear ones, kept as nothing.
+TEST_F(DrawingTest, ALongDrawingMadeInTilesLooksAsItDoesMadeWhole) {
+    art.write("Art/long.svg", longDrawing(2400, 700));
+    const Vec2 size = Vec2(2400, 700) / Sprite::kPixelsPerUnit;
     const auto shots = [&](Vec2 pixels) {
         display.reset();
         display = Display::openHeadless(pixels);
-        EXPECT_TRUE(Pictures::tiledPixels("Art/long.svg", Screen::pixelScale())) << "it goes in columns";
-        GameObject& columns = GameObject::create("columns");
-        columns.addComponent<Sprite>("Art/long.svg");
-        const Image inColumns = display->capture();
-        columns.setActive(false);
+        EXPECT_TRUE(Pictures::tiledPixels("Art/long.svg", Screen::pixelScale())) << "it goes in tiles";
+        GameObject& tiles = GameObject::create("tiles");
+        tiles.addComponent<Sprite>("Art/long.svg");
+        const Image inTiles = display->capture();
+        tiles.setActive(false);
         GameObject& whole = GameObject::create("whole");
         whole.addComponent<Whole>("Art/long.svg", size);
         const Image madeWhole = display->capture();
         whole.setActive(false);
-        return std::pair{inColumns, madeWhole};
+        return std::pair{inTiles, madeWhole};
     };
 
     const auto [exact, exactWhole] = shots({720, 1280});
     EXPECT_LE(apart(exact, exactWhole).most, 2) << "every pixel as it is made whole";
+    EXPECT_EQ(colourAt(exact, {600, 640 + 340}), colourAt(exactWhole, {600, 640 + 340})) << "a strip";
+    EXPECT_EQ(colourAt(exact, {360, 640 - 340}), colourAt(exactWhole, {360, 640 - 340})) << "a clear tile";
     const auto [dense, denseWhole] = shots({1000, 1778});
     const Apart denseApart = apart(dense, denseWhole);
     EXPECT_LT(denseApart.mean, 0.5);
     EXPECT_LT(denseApart.worstColumn, 4) << "no column of the screen shows a seam";
     EXPECT_EQ(colourAt(dense, {360, 640 + 100}), colourAt(denseWhole, {360, 640 + 100}));
+    EXPECT_EQ(colourAt(dense, {600, 640 + 340}), colourAt(denseWhole, {600, 640 + 340})) << "a strip";
 }
 
-// Of a drawing many screens long only the columns in view and beside it are kept; as the view moves, those it left
-// far behind go and those it comes to are made, and it shows the same wherever it has been.
-TEST_F(DrawingTest, OnlyTheColumnsOfALongDrawingNearTheViewAreKept) {
-    art.write("Art/longer.svg", longDrawing(7000, 420));
+// A tile whose rows are each of one colour holds a strip of pixels, and a clear one none; the rest hold their tile.
+TEST_F(DrawingTest, TilesOfPlainRowsHoldAStripAndClearOnesNothing) {
+    const auto held = [&](const std::string& body) {
+        art.write("Art/rows.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="256">)" + body + "</svg>");
+        GameObject& object = GameObject::create("rows");
+        object.addComponent<Sprite>("Art/rows.svg");
+        display->capture();
+        const std::size_t pixels = display->pictures().tilePixels();
+        object.setActive(false);
+        display->pictures().releaseLarge();
+        return pixels;
+    };
+    // Five tiles across and two down, each in a texture of its own with a clear margin of two pixels.
+    constexpr std::size_t kTiles = 10;
+    constexpr std::size_t kStrip = 5 * 130;
+    constexpr std::size_t kWhole = 130 * 130;
+    EXPECT_EQ(held(R"(<defs><linearGradient id="d" x1="0%" y1="0%" x2="0%" y2="100%">)"
+                   R"(<stop offset="0%" stop-color="#FFFFFF"/><stop offset="100%" stop-color="#6CC551"/>)"
+                   R"svg(</linearGradient></defs><rect width="640" height="256" fill="url(#d)"/>)svg"),
+              kTiles * kStrip)
+        << "a strip three pixels wide for each";
+    EXPECT_EQ(held(R"(<rect width="640" height="128" fill="#6CC551"/>)"), kTiles / 2 * kStrip)
+        << "the clear half holds nothing";
+    EXPECT_EQ(held(R"(<rect width="640" height="256" fill="#6CC551"/><circle cx="64" cy="64" r="30"/>)"),
+              (kTiles - 1) * kStrip + kWhole)
+        << "only the tile with the circle whole";
+}
+
+// Of a drawing many screens long and tall only the tiles in view and beside it, both ways, are kept; as the view
+// moves, those it left far behind go and those it comes to are made, and it shows the same wherever it has been.
+TEST_F(DrawingTest, OnlyTheTilesOfALongDrawingNearTheViewAreKept) {
+    art.write("Art/longer.svg", longDrawing(7000, 3600));
     sprite("Art/longer.svg", {0, 0, 0});
     Pictures& pictures = display->pictures();
-    const Vec2 leftEnd{-40, 0};
+    const Vec2 topLeft{-40, 16};
     const auto look = [&](Vec2 at) {
         camera->transform().setPosition({at, -10});
         return display->capture();
     };
-    const Image first = look(leftEnd);
-    const std::size_t nearTheLeft = pictures.tileCount();
-    // The view is 720 pixels across, six columns of 128, with a quarter of a view beside each side made ahead.
-    EXPECT_GE(nearTheLeft, 6U);
-    EXPECT_LE(nearTheLeft, 12U) << "of 55 columns, only those near the view";
+    const Image first = look(topLeft);
+    // The view is 720 by 1280 pixels, six tiles across and ten down, with a quarter of it beside each side made
+    // ahead: in all nine or ten across and, from the drawing's top, thirteen or fourteen down.
+    const std::size_t nearTheCorner = pictures.tileCount();
+    EXPECT_GE(nearTheCorner, 6U * 10U);
+    EXPECT_LE(nearTheCorner, 10U * 14U) << "of 55 by 29 tiles, only those near the view";
 
-    for (float x = leftEnd.x; x <= 40; x += 2) look({x, 0});
-    EXPECT_LE(pictures.tileCount(), 16U) << "those far behind went";
-    look({40, 0});
-    const Image back = look(leftEnd);
-    EXPECT_EQ(back.rgba, first.rgba) << "the columns made again show as they did";
+    // Those within half a view of it stay: thirteen across at the most, and twenty-one down.
+    for (float x = topLeft.x; x <= 40; x += 2) look({x, topLeft.y});
+    EXPECT_LE(pictures.tileCount(), 13U * 17U) << "those far behind went";
+    for (float y = topLeft.y; y >= -16; y -= 2) look({40, y});
+    EXPECT_LE(pictures.tileCount(), 13U * 21U) << "and those far above";
+    const Image back = look(topLeft);
+    EXPECT_EQ(back.rgba, first.rgba) << "the tiles made again show as they did";
+}
+
+// Tiles made ahead for a coming view stay, however far the view is, until it shows them or has gone; once the view
+// settles far from the drawing, none of its tiles stay, of the scale it shows nor of the one it showed before.
+TEST_F(DrawingTest, TilesMadeAheadWaitForTheirViewAndAllGoWhenTheViewSettlesFarAway) {
+    art.write("Art/longer.svg", longDrawing(7000, 420));
+    Pictures& pictures = display->pictures();
+    const auto held = [&](bool farViewComing) {
+        GameObject& object = GameObject::create("longer");
+        object.addComponent<Sprite>("Art/longer.svg");
+        camera->transform().setPosition({0, 0, -10});
+        display->capture();
+        if (farViewComing)
+            Renderer::prefetch(*camera, Rect::around({40, 0}, camera->viewRect().size()), camera->pointsPerUnit());
+        for (float x = 0; x >= -10; x -= 2) {
+            camera->transform().setPosition({x, 0, -10});
+            display->capture();
+        }
+        pictures.tilePixels();
+        const std::size_t panned = pictures.tileCount();
+        pictures.forgetTilesAhead();
+        Renderer::settle(*camera, camera->viewRect(), camera->pointsPerUnit());
+        pictures.tilePixels();
+        pictures.dropForgotten();
+        display->capture();
+        const std::size_t settled = pictures.tileCount();
+        object.setActive(false);
+        pictures.releaseLarge();
+        return std::pair{panned, settled};
+    };
+    const auto [alone, aloneSettled] = held(false);
+    const auto [withFarView, withFarViewSettled] = held(true);
+    EXPECT_GE(withFarView, alone + 6 * 4) << "six columns of four tiles wait for the far view";
+    EXPECT_EQ(withFarViewSettled, aloneSettled) << "the view went elsewhere, and so did they";
+
+    // Closer in, the drawing shows at twice the scale, and the tiles of the first near the view stay beside those of
+    // the second for the way back; settled far off, none stay.
+    sprite("Art/longer.svg", {0, 0, 0});
+    camera->transform().setPosition({0, 0, -10});
+    display->capture();
+    camera->orthographicSize /= 2;
+    display->capture();
+    EXPECT_GT(pictures.tileCount(), 6U * 4U);
+    pictures.tilePixels();
+    camera->transform().setPosition({-60, 0, -10});
+    Renderer::settle(*camera, camera->viewRect(), camera->pointsPerUnit());
+    EXPECT_EQ(pictures.tileCount(), 0U);
 }
 
 }  // namespace
