@@ -333,19 +333,35 @@ bool clearAllOver(const SDL_Surface* surface) {
 // millisecond, off the frame's thread, but holds the allocator meanwhile, so it waits for the last of a glide's tiles.
 class Workers {
 public:
-    static std::future<SDL_Surface*> run(std::function<SDL_Surface*()> job) {
-        static Workers workers;
-        std::packaged_task<SDL_Surface*()> task(std::move(job));
-        auto made = task.get_future();
+    using Task = std::packaged_task<SDL_Surface*()>;
+
+    static std::pair<std::future<SDL_Surface*>, std::shared_ptr<Task>> run(std::function<SDL_Surface*()> job) {
+        auto task = std::make_shared<Task>(std::move(job));
+        auto made = task->get_future();
         {
-            const std::lock_guard lock(workers.mutex_);
-            workers.queue_.push_back(std::move(task));
+            const std::lock_guard lock(shared().mutex_);
+            shared().queue_.push_back(task);
         }
-        workers.waiting_.notify_one();
-        return made;
+        shared().waiting_.notify_one();
+        return {std::move(made), std::move(task)};
+    }
+
+    /// Takes `task` back from the queue, when no worker has begun it, so that whoever needs it now runs it, or drops
+    /// it, rather than wait behind all that was asked before it. False when a worker has it.
+    static bool claim(const std::shared_ptr<Task>& task) {
+        Workers& workers = shared();
+        const std::lock_guard lock(workers.mutex_);
+        const auto queued = std::find(workers.queue_.begin(), workers.queue_.end(), task);
+        if (queued == workers.queue_.end()) return false;
+        workers.queue_.erase(queued);
+        return true;
     }
 
 private:
+    static Workers& shared() {
+        static Workers workers;
+        return workers;
+    }
     Workers() {
         const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers);
         for (int i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
@@ -363,7 +379,7 @@ private:
 
     void work() {
         for (;;) {
-            std::packaged_task<SDL_Surface*()> task;
+            std::shared_ptr<Task> task;
             {
                 std::unique_lock lock(mutex_);
                 waiting_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -372,7 +388,7 @@ private:
                 queue_.pop_front();
                 ++busy_;
             }
-            task();
+            (*task)();
             bool idle = false;
             {
                 const std::lock_guard lock(mutex_);
@@ -391,7 +407,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable waiting_;
-    std::deque<std::packaged_task<SDL_Surface*()>> queue_;
+    std::deque<std::shared_ptr<Task>> queue_;
     int busy_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
@@ -488,7 +504,9 @@ Pictures::Pictures(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 Pictures::~Pictures() {
-    for (auto& [key, raster] : rasters_) SDL_FreeSurface(raster.surface.get());
+    for (auto& [key, raster] : rasters_) {
+        if (!Workers::claim(raster.job)) SDL_FreeSurface(raster.surface.get());
+    }
     for (const auto& page : pages_) SDL_DestroyTexture(page->texture);
     for (SDL_Texture* texture : ownTextures_) SDL_DestroyTexture(texture);
 }
@@ -575,6 +593,8 @@ Pictures::Made& Pictures::entry(std::string_view name, float scale, const ColorS
 std::pair<SDL_Surface*, Vec2> Pictures::takeAhead(const KeyView& key) {
     const auto ahead = rasters_.find(key);
     if (ahead == rasters_.end()) return {nullptr, Vec2(0)};
+    // Needed now: one that no worker has begun is made here rather than behind all that was asked before it.
+    if (Workers::claim(ahead->second.job)) (*ahead->second.job)();
     const std::pair made{ahead->second.surface.get(), ahead->second.size};
     if (ahead->second.forgotten) --forgotten_;
     rasters_.erase(ahead);
@@ -600,8 +620,10 @@ void Pictures::prefetch(std::string_view name, float scale, const ColorSwaps& sw
     auto drawing = source(name, swaps);
     if (!drawing) return;  // `get` tells of it
     const Vec2 pixels = rasterPixels(drawing->second, raster);
-    auto surface = Workers::run([text = std::move(drawing->first), pixels] { return rasterise(true, text, pixels); });
-    rasters_.emplace(Key{std::string(name), raster, swaps}, Raster{std::move(surface), drawing->second});
+    auto [surface, job] =
+        Workers::run([text = std::move(drawing->first), pixels] { return rasterise(true, text, pixels); });
+    rasters_.emplace(Key{std::string(name), raster, swaps},
+                     Raster{std::move(surface), std::move(job), drawing->second});
 }
 
 std::optional<Vec2> Pictures::tiledPixels(std::string_view name, float scale) {
@@ -657,10 +679,10 @@ void Pictures::prefetchTile(std::string_view name, float scale, const ColorSwaps
     auto text = pixels ? tiledSource(name, swaps) : nullptr;
     if (!text) return;  // `tile` tells of it
     const Vec2 size = *naturalSize(name);
-    auto surface = Workers::run(
+    auto [surface, job] = Workers::run(
         [text = std::move(text), size, whole = *pixels, at] { return rasteriseTile(*text, size, whole, at); });
     rasters_.emplace(Key{std::string(name), raster, swaps, at.column, at.row},
-                     Raster{std::move(surface), size, forView});
+                     Raster{std::move(surface), std::move(job), size, forView});
 }
 
 bool Pictures::releaseTile(std::string_view name, float scale, const ColorSwaps& swaps, TileAt at) {

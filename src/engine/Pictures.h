@@ -142,6 +142,8 @@ private:
     };
     struct Raster {
         std::future<SDL_Surface*> surface;
+        // The work that makes it, which can be taken back from the workers' queue while none has begun it.
+        std::shared_ptr<std::packaged_task<SDL_Surface*()>> job;
         Vec2 size;
         bool forView = true;
         // Made for a view that has gone: it goes once it is done.
