@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "FrameTimer.h"
 #include "app/Game.h"
@@ -184,6 +185,14 @@ double BenchFarm::pacedUntil(const std::string& name) {
         paced += std::max(since(begun), kFrame);
     }
     return paced;
+}
+
+void BenchFarm::play(double seconds) {
+    for (double played = 0; played < seconds; played += kFrame) {
+        const auto begun = Clock::now();
+        player_->wait(kFrame);
+        std::this_thread::sleep_until(begun + std::chrono::duration<double>(kFrame));
+    }
 }
 
 void BenchFarm::work() {

@@ -43,6 +43,9 @@ public:
     void frame();
     /// Lets `seconds` of game time pass, drawn.
     void wait(double seconds) { player_->wait(seconds); }
+    /// Plays `seconds` as the window's loop does: every frame drawn, and none sooner than a sixtieth of a second after
+    /// the one before, so that the workers have the time beside the frames that they have in play.
+    void play(double seconds);
 
     /// The game's own restart, back through the title and the login to the farm.
     void restart();

@@ -59,7 +59,8 @@ std::optional<std::string> firstSheepName() {
 }
 
 // Closes what is open: the panel opened last by a panel button, and any other by its close button.
-void closeAll(ScriptPlayer& player) {
+void closeAll(BenchFarm& farm) {
+    ScriptPlayer& player = farm.player();
     OpenPanelButton::Open(nullptr);
     for (int tries = 0; tries < kCloseTries; ++tries) {
         try {
@@ -67,19 +68,20 @@ void closeAll(ScriptPlayer& player) {
         } catch (const ScriptError&) {
             break;
         }
-        player.wait(kClosing);
+        farm.play(kClosing);
     }
-    player.wait(kClosing);
+    farm.play(kClosing);
 }
 
 // Moves the view by its zone button; false when the button does not show.
-bool moveBy(ScriptPlayer& player, const std::string& button) {
+bool moveBy(BenchFarm& farm, const std::string& button) {
+    ScriptPlayer& player = farm.player();
     try {
         player.run("tap " + button);
     } catch (const ScriptError&) {
         return false;
     }
-    player.wait(kOpening);
+    farm.play(kOpening);
     return true;
 }
 
@@ -93,7 +95,8 @@ struct Opening {
 
 // Opens a panel by the player's tap, timing each frame until it has settled, and closes it again. Nothing when the
 // tap cannot reach it.
-std::optional<Opening> open(ScriptPlayer& player, const std::string& tap) {
+std::optional<Opening> open(BenchFarm& farm, const std::string& tap) {
+    ScriptPlayer& player = farm.player();
     FrameTimer::start();
     RasterClock::reset();
     try {
@@ -102,11 +105,11 @@ std::optional<Opening> open(ScriptPlayer& player, const std::string& tap) {
         FrameTimer::stop();
         return std::nullopt;
     }
-    player.wait(kOpening);
+    farm.play(kOpening);
     Samples frames = FrameTimer::stop();
     const Opening opening{tap, frames.highest(), RasterClock::milliseconds(), RasterClock::pictures(),
                           RasterClock::glyphMilliseconds()};
-    closeAll(player);
+    closeAll(farm);
     return opening;
 }
 
@@ -114,7 +117,6 @@ std::optional<Opening> open(ScriptPlayer& player, const std::string& tap) {
 
 void PanelOpenings(benchmark::State& state) {
     BenchFarm& farm = Farms::full();
-    ScriptPlayer& player = farm.player();
     Opening slowest;
     Opening slowestAgain;
     int opened = 0;
@@ -123,10 +125,10 @@ void PanelOpenings(benchmark::State& state) {
         // The inspection panel, on a sheep of the ranch, and a building's panel from the plot field.
         if (const auto first = firstSheepName()) taps.push_back(*first);
         for (const std::string& tap : taps) {
-            const auto opening = open(player, tap);
+            const auto opening = open(farm, tap);
             // The build button leaves the view on the plots; the panels after it, the sheep's above all, open from
             // the ranch as a player would open them.
-            moveBy(player, "zoneDown");
+            moveBy(farm, "zoneDown");
             if (!opening) continue;
             ++opened;
             state.counters["ms_" + tap] = opening->slowest;
@@ -134,21 +136,21 @@ void PanelOpenings(benchmark::State& state) {
             state.counters["glyph_ms_" + tap] = opening->glyphs;
             if (opening->slowest > slowest.slowest) slowest = *opening;
         }
-        if (moveBy(player, "zoneUp")) {
+        if (moveBy(farm, "zoneUp")) {
             for (int plot = 0; plot < BenchFarm::kBuildings; ++plot) {
-                const auto opening = open(player, "plot" + std::to_string(plot));
+                const auto opening = open(farm, "plot" + std::to_string(plot));
                 if (!opening) continue;
                 ++opened;
                 state.counters["ms_plot" + std::to_string(plot)] = opening->slowest;
                 state.counters["raster_ms_plot" + std::to_string(plot)] = opening->rasterising;
                 if (opening->slowest > slowest.slowest) slowest = *opening;
             }
-            moveBy(player, "zoneDown");
+            moveBy(farm, "zoneDown");
         }
         // Each panel of the ranch again, the art that it alone showed let go since it closed.
         for (const std::string& tap : taps) {
-            const auto opening = open(player, tap);
-            moveBy(player, "zoneDown");
+            const auto opening = open(farm, tap);
+            moveBy(farm, "zoneDown");
             if (opening && opening->slowest > slowestAgain.slowest) slowestAgain = *opening;
         }
     }
