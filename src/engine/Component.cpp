@@ -134,7 +134,7 @@ bool Component::hasRoutines() const {
 void Component::stepRoutines() {
     // Routines started meanwhile have run already in this frame.
     const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count && alive(); ++i) {
+    for (std::size_t i = 0; i < count && standing(); ++i) {
         Routine& routine = routines_[i]->routine;
         guarded(*this, "a routine", [&] { routine.step(time()); });
     }

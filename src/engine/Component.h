@@ -103,8 +103,10 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The base's own update and late update do nothing but note so, and the engine calls them no more: a flock's
+    // sprites and colliders, which have neither, would otherwise be visited twice a frame each for nothing.
+    virtual void update() { updates_ = false; }
+    virtual void lateUpdate() { lateUpdates_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -132,6 +134,9 @@ private:
     void dropFinishedRoutines();
     void markDestroyed();
     void runDestroy();
+    /// `alive`, read from the component itself rather than from the flag that its handles share, which lies elsewhere
+    /// in memory: the engine asks it of every component that it calls in a frame.
+    bool standing() const { return !destroyQueued_; }
 
     GameObject& object_;
     bool enabled_ = true;
@@ -139,8 +144,12 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool destroyQueued_ = false;
+    // Whether its class has an update and a late update of its own, as far as the engine has found out.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
     // Places in the engine's lists, or -1.
     std::ptrdiff_t updateSlot_ = -1;
+    std::ptrdiff_t lateUpdateSlot_ = -1;
     std::ptrdiff_t routineSlot_ = -1;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
 };
