@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -131,6 +132,11 @@ private:
     void refreshLife();
     void runStart();
     void stepRoutines();
+    /// No routine of its can go on in this frame: each waits for a time still to come.
+    bool routinesRest(const Time& time) const;
+    void noteRest();
+    /// Has the engine look at its routines in the next frame.
+    void wake();
     void dropFinishedRoutines();
     void markDestroyed();
     void runDestroy();
@@ -152,6 +158,14 @@ private:
     std::ptrdiff_t lateUpdateSlot_ = -1;
     std::ptrdiff_t routineSlot_ = -1;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    // Until when, on the scaled and the unscaled clock, its routines all wait, and the one flag that they may wait for
+    // besides, so that the engine looks at its own fields alone while a sheep dozes; the lowest double while one may
+    // go on at the next frame.
+    double restsUntil_ = std::numeric_limits<double>::lowest();
+    double restsUnscaledUntil_ = std::numeric_limits<double>::lowest();
+    const bool* restsUnlessSet_ = nullptr;
+    // A routine has finished or been stopped since the finished ones were last dropped.
+    bool routineEnded_ = false;
 };
 
 }  // namespace ovandrel

@@ -185,7 +185,8 @@ void Engine::update() {
 void Engine::stepRoutines() {
     const std::size_t count = routineOwners_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = routineOwners_[i]; component && component->standing()) component->stepRoutines();
+        Component* component = routineOwners_[i];
+        if (component && component->standing() && !component->routinesRest(time_)) component->stepRoutines();
     }
     // Dropping a routine runs the destructors of its locals, which could start others, so go by index: the list may
     // grow under the loop, which a range loop does not survive.
