@@ -132,7 +132,7 @@ private:
     void refreshLife();
     void runStart();
     void stepRoutines();
-    /// No routine of its can go on in this frame: each waits for a time still to come.
+    /// No routine of its can go on in this frame: each waits for a time still to come, or for a flag not yet set.
     bool routinesRest(const Time& time) const;
     void noteRest();
     /// Has the engine look at its routines in the next frame.

@@ -24,10 +24,11 @@ void LogPlayingTime::destroy() {
 void LogPlayingTime::update() {
     if (!counting_) return;
     left_ -= time().unscaledDelta();
-    if (left_ > 0) return;
-    // What overshoots the interval is dropped, so a long frame gives a single tick.
-    left_ = interval_;
-    tickDue_ = true;
+    if (left_ <= 0) {
+        // What overshoots the interval is dropped, so a long frame gives a single tick.
+        left_ = interval_;
+        tickDue_ = true;
+    }
 }
 
 // The looper ends for good when its object is hidden, and with it the counting.
