@@ -9,7 +9,8 @@
 namespace ovandrel {
 namespace {
 
-void drive(GameObject& object, Sprite* sprite, AnimatedProperty property, float value) {
+// The sprite is looked up only for a colour, since a handle reads a flag apart from what it points to.
+void drive(GameObject& object, const Handle<Sprite>& tinted, AnimatedProperty property, float value) {
     Transform& place = object.transform();
     Vec3 position = place.localPosition();
     Vec3 scale = place.localScale();
@@ -21,20 +22,30 @@ void drive(GameObject& object, Sprite* sprite, AnimatedProperty property, float 
         case AnimatedProperty::scaleY: scale.y = value; break;
         case AnimatedProperty::rotation: place.setLocalRotation(value); return;
         case AnimatedProperty::red:
-            if (sprite) sprite->color.r = value;
+            if (Sprite* each = tinted.get()) each->color.r = value;
             return;
         case AnimatedProperty::green:
-            if (sprite) sprite->color.g = value;
+            if (Sprite* each = tinted.get()) each->color.g = value;
             return;
         case AnimatedProperty::blue:
-            if (sprite) sprite->color.b = value;
+            if (Sprite* each = tinted.get()) each->color.b = value;
             return;
         case AnimatedProperty::alpha:
-            if (sprite) sprite->color.a = value;
+            if (Sprite* each = tinted.get()) each->color.a = value;
             return;
     }
     if (position != place.localPosition()) place.setLocalPosition(position);
     if (scale != place.localScale()) place.setLocalScale(scale);
+}
+
+bool tints(AnimatedProperty property) {
+    switch (property) {
+        case AnimatedProperty::red:
+        case AnimatedProperty::green:
+        case AnimatedProperty::blue:
+        case AnimatedProperty::alpha: return true;
+        default: return false;
+    }
 }
 
 // A curve that gives the same value at any time: one key, or keys of one value that are flat.
@@ -55,8 +66,11 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     values_.clear();
+    timedTransitions_ = false;
     if (controller_) {
         for (const auto& parameter : controller_->parameters) values_.push_back(parameter.initial);
+        timedTransitions_ = std::any_of(controller_->transitions.begin(), controller_->transitions.end(),
+                                        [](const AnimatorTransition& each) { return each.exitTime.has_value(); });
     }
     state_ = -1;
     if (isActiveAndEnabled()) onEnable();
@@ -72,7 +86,12 @@ int Animator::find(std::string_view parameter) const {
 }
 
 void Animator::set(std::string_view name, float value) {
-    if (const int at = find(name); at >= 0) values_[static_cast<std::size_t>(at)] = value;
+    const int at = find(name);
+    if (at < 0) return;
+    float& held = values_[static_cast<std::size_t>(at)];
+    if (held == value) return;
+    held = value;
+    settled_ = false;
 }
 
 float Animator::get(std::string_view name) const {
@@ -112,8 +131,9 @@ void Animator::onEnable() {
 void Animator::enter(int state) {
     state_ = state;
     time_ = 0;
-    trackTargets_.clear();
-    pictureTargets_.clear();
+    settled_ = false;
+    movingTracks_.clear();
+    movingPictures_.clear();
     const auto& clip = controller_->states[static_cast<std::size_t>(state)].clip;
     if (!clip) return;
     const auto target = [this](const std::string& path) -> GameObject* {
@@ -124,15 +144,20 @@ void Animator::enter(int state) {
     const auto spriteOf = [](GameObject* object) -> Sprite* {
         return object ? object->getComponent<Sprite>() : nullptr;
     };
-    for (const auto& track : clip->tracks) {
+    for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
+        const AnimationTrack& track = clip->tracks[i];
         GameObject* object = target(track.path);
-        trackTargets_.push_back({object, spriteOf(object), holdsOneValue(track.curve)});
+        Target driven{i, object, tints(track.property) ? spriteOf(object) : nullptr};
+        drive(driven, track, 0);
+        if (!holdsOneValue(track.curve)) movingTracks_.push_back(std::move(driven));
     }
-    for (const auto& track : clip->pictures) {
-        GameObject* object = target(track.path);
-        pictureTargets_.push_back({object, spriteOf(object), track.frames.size() <= 1});
+    for (std::size_t i = 0; i < clip->pictures.size(); ++i) {
+        const PictureTrack& track = clip->pictures[i];
+        Target shown{i, target(track.path), nullptr};
+        shown.sprite = spriteOf(shown.object.get());
+        show(shown, track, 0);
+        if (track.frames.size() > 1) movingPictures_.push_back(std::move(shown));
     }
-    apply(true);
 }
 
 void Animator::update() {
@@ -140,7 +165,7 @@ void Animator::update() {
     const AnimatorState& state = controller_->states[static_cast<std::size_t>(state_)];
     time_ += time().delta() * speed * state.speed;
     // A transition applies the whole of the state that it enters.
-    if (!takeTransition()) apply(false);
+    if (!takeTransition()) apply();
 }
 
 bool Animator::passes(const AnimatorTransition& transition) const {
@@ -163,6 +188,7 @@ bool Animator::passes(const AnimatorTransition& transition) const {
 }
 
 bool Animator::takeTransition() {
+    if (settled_ && !timedTransitions_) return false;
     const std::string_view current = currentState();
     for (const auto& transition : controller_->transitions) {
         const bool fromHere = transition.from.empty() ? transition.to != current : transition.from == current;
@@ -175,28 +201,30 @@ bool Animator::takeTransition() {
         enter(next);
         return true;
     }
+    settled_ = true;
     return false;
 }
 
-void Animator::apply(bool whole) {
+void Animator::drive(const Target& target, const AnimationTrack& track, float at) {
+    if (GameObject* object = target.object.get())
+        ovandrel::drive(*object, target.sprite, track.property, track.curve(at));
+}
+
+void Animator::show(const Target& target, const PictureTrack& track, float at) {
+    Sprite* sprite = target.sprite.get();
+    const std::string* shown = nullptr;
+    for (const auto& [from, picture] : track.frames) {
+        if (from <= at) shown = &picture;
+    }
+    if (sprite && shown && sprite->picture() != *shown) sprite->setPicture(*shown, sprite->swaps());
+}
+
+void Animator::apply() {
     const auto& clip = controller_->states[static_cast<std::size_t>(state_)].clip;
     if (!clip) return;
     const float at = clip->loop && clip->length > 0 ? std::fmod(time_, clip->length) : std::min(time_, clip->length);
-    for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
-        const Target& target = trackTargets_[i];
-        if (target.held && !whole) continue;
-        if (GameObject* object = target.object.get())
-            drive(*object, target.sprite.get(), clip->tracks[i].property, clip->tracks[i].curve(at));
-    }
-    for (std::size_t i = 0; i < clip->pictures.size(); ++i) {
-        if (pictureTargets_[i].held && !whole) continue;
-        Sprite* sprite = pictureTargets_[i].sprite.get();
-        const std::string* shown = nullptr;
-        for (const auto& [from, picture] : clip->pictures[i].frames) {
-            if (from <= at) shown = &picture;
-        }
-        if (sprite && shown && sprite->picture() != *shown) sprite->setPicture(*shown, sprite->swaps());
-    }
+    for (const Target& each : movingTracks_) drive(each, clip->tracks[each.track], at);
+    for (const Target& each : movingPictures_) show(each, clip->pictures[each.track], at);
 }
 
 }  // namespace ovandrel

@@ -54,23 +54,29 @@ private:
     bool passes(const AnimatorTransition& transition) const;
     /// True when it entered another state.
     bool takeTransition();
-    /// Sets what the clip shows at its time: every track as a state begins, and after that only the tracks whose
-    /// value changes over the clip.
-    void apply(bool whole);
+    /// Sets what the moving tracks of the clip show at its time.
+    void apply();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;
     int state_ = -1;
     float time_ = 0;
-    // The objects that the current clip's tracks drive, and their sprites, found when the state begins rather than
-    // every frame: a flock drives thousands of tracks a frame, most of which hold one value for the whole clip.
+    // The objects that the current clip's moving tracks drive, and their sprites, found when the state begins rather
+    // than every frame; the tracks that hold one value for the whole clip are set then and left alone after. A
+    // flock drives thousands of tracks a frame, most of which hold still.
     struct Target {
+        std::size_t track;
         Handle<GameObject> object;
         Handle<Sprite> sprite;
-        bool held = false;
     };
-    std::vector<Target> trackTargets_;
-    std::vector<Target> pictureTargets_;
+    static void drive(const Target& target, const AnimationTrack& track, float at);
+    static void show(const Target& target, const PictureTrack& track, float at);
+    std::vector<Target> movingTracks_;
+    std::vector<Target> movingPictures_;
+    // The transitions depend on the state and the parameters alone, unless one waits for an exit time: once they
+    // have let none through, they are asked again only when either changes.
+    bool timedTransitions_ = false;
+    bool settled_ = false;
 };
 
 }  // namespace ovandrel

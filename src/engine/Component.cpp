@@ -113,18 +113,26 @@ Component::RoutineId Component::startRoutine(Routine routine) {
     if (routine.finished() || !alive() || !object_.activeInHierarchy()) return 0;
     const RoutineId id = nextRoutineId++;
     routines_.push_back(std::make_unique<RunningRoutine>(RunningRoutine{id, std::move(routine)}));
+    wake();
     Engine::instance().enlistRoutines(*this);
     return id;
 }
 
 void Component::stopRoutine(RoutineId id) {
     for (const auto& each : routines_) {
-        if (each->id == id) each->routine.stop();
+        if (each->id != id) continue;
+        each->routine.stop();
+        routineEnded_ = true;
+        wake();
     }
 }
 
 void Component::stopRoutines() {
     for (const auto& each : routines_) each->routine.stop();
+    if (routines_.empty()) return;
+    routineEnded_ = true;
+    // The flag that a stopped routine waited for may go with it.
+    wake();
 }
 
 bool Component::hasRoutines() const {
@@ -134,13 +142,49 @@ bool Component::hasRoutines() const {
 void Component::stepRoutines() {
     // Routines started meanwhile have run already in this frame.
     const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count && alive(); ++i) {
+    for (std::size_t i = 0; i < count && standing(); ++i) {
         Routine& routine = routines_[i]->routine;
         guarded(*this, "a routine", [&] { routine.step(time()); });
+        if (routine.finished()) routineEnded_ = true;
+    }
+    noteRest();
+}
+
+bool Component::routinesRest(const Time& time) const {
+    return time.now() < restsUntil_ && time.unscaledNow() < restsUnscaledUntil_ &&
+           !(restsUnlessSet_ && *restsUnlessSet_);
+}
+
+void Component::wake() {
+    restsUntil_ = restsUnscaledUntil_ = std::numeric_limits<double>::lowest();
+    restsUnlessSet_ = nullptr;
+}
+
+void Component::noteRest() {
+    restsUntil_ = restsUnscaledUntil_ = std::numeric_limits<double>::infinity();
+    restsUnlessSet_ = nullptr;
+    for (const auto& each : routines_) {
+        const RoutineWait* wait = each->routine.waiting();
+        if (!wait) continue;
+        switch (wait->kind) {
+            case RoutineWait::Kind::scaledSeconds: restsUntil_ = std::min(restsUntil_, wait->until); break;
+            case RoutineWait::Kind::unscaledSeconds:
+                restsUnscaledUntil_ = std::min(restsUnscaledUntil_, wait->until);
+                break;
+            case RoutineWait::Kind::flag:
+                if (!restsUnlessSet_) {
+                    restsUnlessSet_ = wait->flag;
+                    break;
+                }
+                return wake();
+            default: return wake();
+        }
     }
 }
 
 void Component::dropFinishedRoutines() {
+    if (!routineEnded_) return;
+    routineEnded_ = false;
     std::erase_if(routines_, [](const auto& each) { return each->routine.finished(); });
 }
 

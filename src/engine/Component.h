@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -103,8 +104,10 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The base's own update and late update do nothing but note so, and the engine calls them no more: a flock's
+    // sprites and colliders, which have neither, would otherwise be visited twice a frame each for nothing.
+    virtual void update() { updates_ = false; }
+    virtual void lateUpdate() { lateUpdates_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -129,9 +132,17 @@ private:
     void refreshLife();
     void runStart();
     void stepRoutines();
+    /// No routine of its can go on in this frame: each waits for a time still to come, or for a flag not yet set.
+    bool routinesRest(const Time& time) const;
+    void noteRest();
+    /// Has the engine look at its routines in the next frame.
+    void wake();
     void dropFinishedRoutines();
     void markDestroyed();
     void runDestroy();
+    /// `alive`, read from the component itself rather than from the flag that its handles share, which lies elsewhere
+    /// in memory: the engine asks it of every component that it calls in a frame.
+    bool standing() const { return !destroyQueued_; }
 
     GameObject& object_;
     bool enabled_ = true;
@@ -139,10 +150,22 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool destroyQueued_ = false;
+    // Whether its class has an update and a late update of its own, as far as the engine has found out.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
     // Places in the engine's lists, or -1.
     std::ptrdiff_t updateSlot_ = -1;
+    std::ptrdiff_t lateUpdateSlot_ = -1;
     std::ptrdiff_t routineSlot_ = -1;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    // Until when, on the scaled and the unscaled clock, its routines all wait, and the one flag that they may wait for
+    // besides, so that the engine looks at its own fields alone while a sheep dozes; the lowest double while one may
+    // go on at the next frame.
+    double restsUntil_ = std::numeric_limits<double>::lowest();
+    double restsUnscaledUntil_ = std::numeric_limits<double>::lowest();
+    const bool* restsUnlessSet_ = nullptr;
+    // A routine has finished or been stopped since the finished ones were last dropped.
+    bool routineEnded_ = false;
 };
 
 }  // namespace ovandrel

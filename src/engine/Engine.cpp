@@ -26,6 +26,14 @@ void compactList(std::vector<T*>& list, std::ptrdiff_t T::*slot) {
     for (std::size_t i = from; i < list.size(); ++i) list[i]->*slot = static_cast<std::ptrdiff_t>(i);
 }
 
+// Leaves a gap at `slot` of `list`, which the end of the frame closes.
+template <class T>
+void delist(std::vector<T*>& list, std::ptrdiff_t& slot) {
+    if (slot < 0) return;
+    list[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+}
+
 }  // namespace
 
 Engine::Engine() {
@@ -119,16 +127,22 @@ void Engine::enlistStart(Component& component) {
     starting_.emplace_back(&component);
 }
 
+// A component goes on the list of each call that its class has, or may have: the first call of one that it lacks
+// takes it off that list for good.
 void Engine::enlistUpdate(Component& component) {
-    if (component.updateSlot_ >= 0) return;
-    component.updateSlot_ = static_cast<std::ptrdiff_t>(updating_.size());
-    updating_.push_back(&component);
+    if (component.updates_ && component.updateSlot_ < 0) {
+        component.updateSlot_ = static_cast<std::ptrdiff_t>(updating_.size());
+        updating_.push_back(&component);
+    }
+    if (component.lateUpdates_ && component.lateUpdateSlot_ < 0) {
+        component.lateUpdateSlot_ = static_cast<std::ptrdiff_t>(lateUpdating_.size());
+        lateUpdating_.push_back(&component);
+    }
 }
 
 void Engine::delistUpdate(Component& component) {
-    if (component.updateSlot_ < 0) return;
-    updating_[static_cast<std::size_t>(component.updateSlot_)] = nullptr;
-    component.updateSlot_ = -1;
+    delist(updating_, component.updateSlot_);
+    delist(lateUpdating_, component.lateUpdateSlot_);
 }
 
 void Engine::enlistRoutines(Component& component) {
@@ -138,9 +152,7 @@ void Engine::enlistRoutines(Component& component) {
 }
 
 void Engine::delistRoutines(Component& component) {
-    if (component.routineSlot_ < 0) return;
-    routineOwners_[static_cast<std::size_t>(component.routineSlot_)] = nullptr;
-    component.routineSlot_ = -1;
+    delist(routineOwners_, component.routineSlot_);
 }
 
 void Engine::doom(GameObject& object) {
@@ -164,14 +176,17 @@ void Engine::update() {
     const std::size_t count = updating_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = updating_[i];
-        if (component && component->alive()) Component::guarded(*component, "update", [=] { component->update(); });
+        if (!component || !component->standing()) continue;
+        Component::guarded(*component, "update", [=] { component->update(); });
+        if (!component->updates_) delist(updating_, component->updateSlot_);
     }
 }
 
 void Engine::stepRoutines() {
     const std::size_t count = routineOwners_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = routineOwners_[i]; component && component->alive()) component->stepRoutines();
+        Component* component = routineOwners_[i];
+        if (component && component->standing() && !component->routinesRest(time_)) component->stepRoutines();
     }
     // Dropping a routine runs the destructors of its locals, which could start others, so go by index: the list may
     // grow under the loop, which a range loop does not survive.
@@ -184,17 +199,18 @@ void Engine::stepRoutines() {
 }
 
 void Engine::lateUpdate() {
-    const std::size_t count = updating_.size();
+    const std::size_t count = lateUpdating_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updating_[i];
-        if (component && component->alive()) {
-            Component::guarded(*component, "lateUpdate", [=] { component->lateUpdate(); });
-        }
+        Component* component = lateUpdating_[i];
+        if (!component || !component->standing()) continue;
+        Component::guarded(*component, "lateUpdate", [=] { component->lateUpdate(); });
+        if (!component->lateUpdates_) delist(lateUpdating_, component->lateUpdateSlot_);
     }
 }
 
 void Engine::compact() {
     compactList(updating_, &Component::updateSlot_);
+    compactList(lateUpdating_, &Component::lateUpdateSlot_);
     compactList(routineOwners_, &Component::routineSlot_);
 }
 

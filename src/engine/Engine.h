@@ -89,6 +89,7 @@ private:
     std::vector<Handle<Component>> starting_;
     std::vector<Handle<Component>> startingNow_;
     std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
     std::vector<Component*> routineOwners_;
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;

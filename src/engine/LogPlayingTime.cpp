@@ -9,7 +9,11 @@ namespace ovandrel {
 void LogPlayingTime::startTracking(LogTime& clock, float interval, float increment) {
     engine().scenes().keepAcrossLoads(gameObject());
     timer_ = &clock;
-    if (interval > 0) startRoutine(timeLooper(interval, increment));
+    if (interval <= 0) return;
+    interval_ = interval;
+    increment_ = increment;
+    left_ = interval;
+    counting_ = startRoutine(timeLooper()) != 0;
 }
 
 void LogPlayingTime::destroy() {
@@ -17,17 +21,26 @@ void LogPlayingTime::destroy() {
     gameObject().destroy();
 }
 
-Routine LogPlayingTime::timeLooper(float interval, float increment) {
-    float left = interval;
-    co_await nextFrame();
+void LogPlayingTime::update() {
+    if (!counting_) return;
+    left_ -= time().unscaledDelta();
+    if (left_ <= 0) {
+        // What overshoots the interval is dropped, so a long frame gives a single tick.
+        left_ = interval_;
+        tickDue_ = true;
+    }
+}
+
+// The looper ends for good when its object is hidden, and with it the counting.
+void LogPlayingTime::onDisable() {
+    if (!gameObject().activeInHierarchy()) counting_ = false;
+}
+
+Routine LogPlayingTime::timeLooper() {
     for (;;) {
-        left -= time().unscaledDelta();
-        if (left <= 0) {
-            // What overshoots the interval is dropped, so a long frame gives a single tick.
-            left = interval;
-            if (timer_) timer_->addTime(increment);
-        }
-        co_await nextFrame();
+        co_await untilSet(tickDue_);
+        tickDue_ = false;
+        if (timer_) timer_->addTime(increment_);
     }
 }
 

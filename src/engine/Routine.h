@@ -65,6 +65,8 @@ public:
 
     /// The routine never resumes again; its frame goes when the `Routine` does.
     void stop() { stopped_ = true; }
+    /// What it waits for now; none once it has finished.
+    const RoutineWait* waiting() const { return finished() ? nullptr : &innermost().promise().wait; }
 
     // Awaiting a routine inside another runs it at once as a step of the outer one.
     bool await_ready() const noexcept { return finished(); }

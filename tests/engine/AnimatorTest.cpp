@@ -32,7 +32,7 @@ std::shared_ptr<const AnimatorController> rig() {
         .states = {{"idle", idle}, {"walk", walk}, {"blink", blink, 1}},
         .transitions =
             {
-                {.from = "idle", .to = "walk", .conditions = {{"walk", Test::isTrue}}},
+                {.from = "idle", .to = "walk", .conditions = {{"walk", AnimatorCondition::Test::isTrue}}},
                 {.from = "walk", .to = "idle", .conditions = {{"walk", Test::isFalse}}},
                 {.to = "blink", .conditions = {{"blink", Test::trigger}}},
                 {.from = "blink", .to = "idle", .exitTime = 1},
@@ -89,6 +89,38 @@ TEST_F(AnimatorTest, StartsAgainWhenShownAndIgnoresUnknownParameters) {
     EXPECT_EQ(animator.currentState(), "idle");
     animator.play("blink");
     EXPECT_EQ(animator.currentState(), "blink");
+}
+
+// Transitions without an exit time, as a sheep's rig has, which the animator stops asking while nothing changes.
+TEST_F(AnimatorTest, ParametersSetAfterFramesAtRestStillLeadAndAStatePlayedDirectlyIsLeftByTheRules) {
+    auto idle = std::make_shared<AnimationClip>(AnimationClip{.name = "idle", .length = 1});
+    auto walk = std::make_shared<AnimationClip>(AnimationClip{
+        .name = "walk",
+        .length = 1,
+        .tracks = {{.path = "legs", .property = AnimatedProperty::positionY, .curve = Curve::linear(0, 0, 1, 1)}},
+    });
+    animator.setController(std::make_shared<AnimatorController>(AnimatorController{
+        .parameters = {{"walk", AnimatorParameter::Type::boolean}},
+        .states = {{"idle", idle}, {"walk", walk}},
+        .transitions = {{.to = "walk", .conditions = {{"walk", AnimatorCondition::Test::isTrue}}},
+                        {.to = "idle", .conditions = {{"walk", AnimatorCondition::Test::isFalse}}}},
+    }));
+    play(1);
+    animator.setBool("walk", true);
+    frame();
+    EXPECT_EQ(animator.currentState(), "walk");
+    play(0.5);
+    EXPECT_NEAR(legs.transform().localPosition().y, 0.5f, 0.02f) << "the walk's track moves on while at rest";
+    animator.setBool("walk", true);
+    frame();
+    EXPECT_EQ(animator.currentState(), "walk") << "a parameter set to what it holds changes nothing";
+    animator.setBool("walk", false);
+    frame();
+    EXPECT_EQ(animator.currentState(), "idle");
+    play(1);
+    animator.play("walk");
+    frame();
+    EXPECT_EQ(animator.currentState(), "idle") << "with walk unset, the rules lead back";
 }
 
 }  // namespace

@@ -37,6 +37,31 @@ private:
     Events& events_;
 };
 
+// An update alone, a late update alone, and neither, as most of a farm's components have one or none.
+class Early : public Component {
+public:
+    explicit Early(Events& events) : events_(events) {}
+
+protected:
+    void update() override { events_.push_back(gameObject().name() + " update"); }
+
+private:
+    Events& events_;
+};
+
+class Late : public Component {
+public:
+    explicit Late(Events& events) : events_(events) {}
+
+protected:
+    void lateUpdate() override { events_.push_back(gameObject().name() + " late"); }
+
+private:
+    Events& events_;
+};
+
+class Quiet : public Component {};
+
 class ComponentTest : public EngineFixture {
 protected:
     Events events;
@@ -108,6 +133,28 @@ TEST_F(ComponentTest, DisabledComponentsAreNotUpdatedAndStartOnlyOnceShown) {
     recorder.setEnabled(true);
     frame();
     EXPECT_EQ(events, (Events{"sheep enable", "sheep start", "sheep update", "sheep late"}));
+}
+
+TEST_F(ComponentTest, EachCallReachesTheComponentsThatHaveItInOrderFrameAfterFrameAndAfterBeingHidden) {
+    GameObject& first = GameObject::create("first");
+    GameObject& second = GameObject::create("second");
+    first.addComponent<Quiet>();
+    first.addComponent<Late>(events);
+    second.addComponent<Early>(events);
+    second.addComponent<Late>(events);
+    first.addComponent<Early>(events);
+    const Events oneFrame{"second update", "first update", "first late", "second late"};
+    for (int i = 0; i < 3; ++i) {
+        events.clear();
+        frame();
+        EXPECT_EQ(events, oneFrame) << "frame " << i;
+    }
+    first.setActive(false);
+    first.setActive(true);
+    events.clear();
+    frame();
+    EXPECT_EQ(events, (Events{"second update", "first update", "second late", "first late"}))
+        << "shown again, the first object's components come after the second's";
 }
 
 TEST_F(ComponentTest, DestroyedObjectsReadEmptyAtOnceAndGoAtTheEndOfTheFrame) {

@@ -110,6 +110,29 @@ TEST_F(RoutineTest, WaitsForAFrameAConditionAndAReplyFlag) {
     EXPECT_EQ(steps.back(), "reply");
 }
 
+// The engine passes over a component whose routines all wait for a time or a flag; each must still go on when its wait
+// comes, and one started or stopped meanwhile counts at once.
+TEST_F(RoutineTest, RoutinesWaitingSideBySideEachGoOnAtTheirOwnTime) {
+    worker.startRoutine(worker.waitSeconds(1, 0.5f));
+    play(0.5);
+    const Component::RoutineId ticking = worker.startRoutine(worker.forever());
+    frame();
+    EXPECT_EQ(steps, (Steps{"begun", "tick"})) << "a routine started beside a waiting one runs in the next frame";
+    worker.stopRoutine(ticking);
+    play(0.45);
+    EXPECT_EQ(steps.back(), "tick") << "stopped";
+    play(0.1);
+    EXPECT_EQ(steps.back(), "first");
+    worker.startRoutine(worker.waitFrames());
+    play(0.2);
+    EXPECT_EQ(steps.back(), "condition");
+    worker.replied = true;
+    frame();
+    EXPECT_EQ(steps.back(), "reply") << "a flag set between frames wakes its routine in the next one";
+    play(0.3);
+    EXPECT_EQ(steps.back(), "second");
+}
+
 TEST_F(RoutineTest, AnAwaitedRoutineRunsAsAStepOfTheOuterOne) {
     worker.startRoutine(worker.outer());
     EXPECT_EQ(steps, Steps{"inner begun"});
