@@ -17,20 +17,11 @@ namespace {
 
 using Colour = Theme::ButtonColour;
 
-constexpr Vec2 kPanelSize{600, 640};
-constexpr Vec2 kAlertSize{600, 460};
-constexpr float kInner = 520;
+constexpr float kInner = SceneParts::kSheetInner;
 constexpr Vec2 kWideButton{360, Theme::kButtonHeight};
-constexpr Vec2 kInput{kInner, 80};
+constexpr Vec2 kInput = SceneParts::kInputBox;
 constexpr std::size_t kIdLimit = 11;
 constexpr std::size_t kPasswordLimit = 32;
-
-Theme::PanelParts hiddenPanel(Transform& root, const char* name, Vec2 size, const char* title, bool closable) {
-    Theme::PanelParts panel = Theme::panel(root, name, size, "", closable);
-    SceneParts::localize(panel.title, title);
-    panel.object.setActive(false);
-    return panel;
-}
 
 Label& note(Transform& content, const char* name, std::string key, float height, float y) {
     Label& label = SceneParts::text(content, name, std::move(key), Theme::kBodyText, {kInner, height}, {0, y});
@@ -55,7 +46,7 @@ Label& field(Transform& content, const char* name, const char* caption, float y)
 }  // namespace
 
 GameObject& BootPanels::passPanel(Transform& root) {
-    Theme::PanelParts panel = hiddenPanel(root, "passPanel", kPanelSize, "yourAccount", true);
+    Theme::PanelParts panel = SceneParts::hiddenPanel(root, "passPanel", SceneParts::kSheetSize, "yourAccount", true);
     panel.close->setName("passClose");
     note(panel.content, "passNote", "passNote", 120, 190);
     Label& id = field(panel.content, "passId", "accountId", 60);
@@ -68,7 +59,8 @@ GameObject& BootPanels::passPanel(Transform& root) {
 }
 
 GameObject& BootPanels::recoverPanel(Transform& root) {
-    Theme::PanelParts panel = hiddenPanel(root, "recoverPanel", kPanelSize, "recoverTitle", true);
+    Theme::PanelParts panel =
+        SceneParts::hiddenPanel(root, "recoverPanel", SceneParts::kSheetSize, "recoverTitle", true);
     note(panel.content, "recoverHint", "recoverHint", 100, 196);
     SceneParts::text(panel.content, "recoverIdCaption", "accountId", Theme::kSmallText, {kInner, 36}, {0, 136});
     TextInput& id = SceneParts::inputBox(panel.content, "recoverId", kInput, {0, 70}, "000.000.000");
@@ -85,7 +77,7 @@ GameObject& BootPanels::recoverPanel(Transform& root) {
 }
 
 GameObject& BootPanels::namePanel(Transform& root) {
-    Theme::PanelParts panel = hiddenPanel(root, "namePanel", {600, 460}, "enterName", true);
+    Theme::PanelParts panel = SceneParts::hiddenPanel(root, "namePanel", SceneParts::kAlertSize, "enterName", true);
     TextInput& name = SceneParts::inputBox(panel.content, "nameInput", kInput, {0, 60});
     name.setLimit(SceneParts::kNameLimit);
     Theme::FaceParts start =
@@ -95,7 +87,8 @@ GameObject& BootPanels::namePanel(Transform& root) {
 }
 
 GameObject& BootPanels::offlineAlert(Transform& root, OvandarInit& boot) {
-    Theme::PanelParts panel = hiddenPanel(root, "offlineAlert", kAlertSize, "offlineTitle", false);
+    Theme::PanelParts panel =
+        SceneParts::hiddenPanel(root, "offlineAlert", SceneParts::kAlertSize, "offlineTitle", false);
     note(panel.content, "offlineMsg", "offlineMsg", 160, 60);
     Theme::ButtonParts restart =
         SceneParts::button(panel.content, "restart", Colour::green, kWideButton, "retry", {0, -120});
@@ -104,7 +97,8 @@ GameObject& BootPanels::offlineAlert(Transform& root, OvandarInit& boot) {
 }
 
 GameObject& BootPanels::oldVersionAlert(Transform& root, OvandarInit& boot) {
-    Theme::PanelParts panel = hiddenPanel(root, "oldVerAlert", kAlertSize, "oldVerTitle", false);
+    Theme::PanelParts panel =
+        SceneParts::hiddenPanel(root, "oldVerAlert", SceneParts::kAlertSize, "oldVerTitle", false);
     note(panel.content, "oldVerMsg", "oldVerMsg", 160, 60);
     Theme::ButtonParts update =
         SceneParts::button(panel.content, "download", Colour::blue, kWideButton, "download", {0, -120});

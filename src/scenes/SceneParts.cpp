@@ -128,6 +128,14 @@ void SceneParts::localize(Label& label, std::string key) {
     label.gameObject().addComponent<TextLocalization::LocalizedLabel>(std::move(key));
 }
 
+Theme::PanelParts SceneParts::hiddenPanel(Transform& root, const char* name, Vec2 size, const char* titleKey,
+                                          bool closable) {
+    Theme::PanelParts panel = Theme::panel(root, name, size, "", closable);
+    if (titleKey) localize(panel.title, titleKey);
+    panel.object.setActive(false);
+    return panel;
+}
+
 Theme::FaceParts SceneParts::face(Transform& parent, std::string name, Theme::ButtonColour colour, Vec2 size,
                                   std::string key, Vec2 at) {
     Theme::FaceParts parts = Theme::buttonFace(parent, std::move(name), colour, size, "");

@@ -57,6 +57,17 @@ public:
     /// Keeps `label` showing the text of `key` in the player's language.
     static void localize(Label& label, std::string key);
 
+    /// The sizes of the panels that the title's and the system's screens open over the game: a sheet with fields, an
+    /// alert of a few lines, the width of what lies in them and the height of a box to type into.
+    static constexpr Vec2 kSheetSize{600, 640};
+    static constexpr Vec2 kAlertSize{600, 460};
+    static constexpr float kSheetInner = 520;
+    static constexpr Vec2 kInputBox{kSheetInner, 80};
+    /// A theme panel called `name`, hidden until something opens it, titled with the text of `titleKey` (none for a
+    /// title set later), and with a close button when `closable`.
+    static Theme::PanelParts hiddenPanel(Transform& root, const char* name, Vec2 size, const char* titleKey,
+                                         bool closable);
+
     /// How long a task takes, at `at`: a clock and the time to its right, written on the label returned.
     static Label& duration(Transform& parent, Vec2 at);
 

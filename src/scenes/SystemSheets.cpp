@@ -14,21 +14,13 @@ namespace {
 
 using Colour = Theme::ButtonColour;
 
-constexpr Vec2 kSheetSize{600, 640};
-constexpr Vec2 kDialogSize{600, 460};
-constexpr float kInner = 520;
+constexpr float kInner = SceneParts::kSheetInner;
 constexpr Vec2 kHalfButton{240, Theme::kButtonHeight};
-constexpr Vec2 kInput{kInner, 80};
+constexpr Vec2 kInput = SceneParts::kInputBox;
 constexpr float kAnswersAt = -130;
 
-Theme::PanelParts hiddenPanel(Transform& root, const char* name, Vec2 size) {
-    Theme::PanelParts panel = Theme::panel(root, name, size, "", false);
-    panel.object.setActive(false);
-    return panel;
-}
-
 void signInSheet(Transform& root) {
-    Theme::PanelParts panel = hiddenPanel(root, "signInSheet", kSheetSize);
+    Theme::PanelParts panel = SceneParts::hiddenPanel(root, "signInSheet", SceneParts::kSheetSize, nullptr, false);
     SceneParts::localize(panel.title, "fbLogin");
     // Four lines of the note in the longest language, and the caption and the box for the name below them.
     Label& standIn =
@@ -51,7 +43,7 @@ void signInSheet(Transform& root) {
 
 // The answers are the alert's own words: the accepting one on the left, as in the game's own questions.
 void systemDialog(Transform& root) {
-    Theme::PanelParts panel = hiddenPanel(root, "systemDialog", kDialogSize);
+    Theme::PanelParts panel = SceneParts::hiddenPanel(root, "systemDialog", SceneParts::kAlertSize, nullptr, false);
     Label& message = Theme::label(panel.content, "systemMessage", "", Theme::kBodyText + 4, {kInner, 180});
     message.transform().setLocalPosition({0, 60, 0});
     message.setLineGap(4);
